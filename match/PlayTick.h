@@ -1,0 +1,24 @@
+#pragma once
+
+#include "MatchHost.h"
+#include "MatchVars.h"
+
+namespace tarnwick {
+
+/// The match start: the "Play" branch of the screen switcher.
+void StartMatch(MatchVars &v, MatchHost &host);
+/// One play tick: keys, computer moves, drawing, shots, then pending events.
+void PlayTick(MatchVars &v, MatchHost &host, RandomSource &random);
+
+void ReadKeys(MatchVars &v, MatchHost &host);
+void FireP1(MatchVars &v, MatchHost &host);
+void FireP2(MatchVars &v, MatchHost &host);
+void MoveShots(MatchVars &v, MatchHost &host);
+void CompMoveP1(MatchVars &v, MatchHost &host, RandomSource &random);
+void CompMoveP2(MatchVars &v, MatchHost &host, RandomSource &random);
+
+/// Key events of the play surface, by key code; codes outside 0-255 are not stored.
+void keyDown(MatchVars &v, int keyCode);
+void keyUp(MatchVars &v, int keyCode);
+
+} // namespace tarnwick

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Prints the benchmark figures of a build; nothing here passes or fails on a speed.
+set -uo pipefail
+dir=${1:-build}
+for b in "$dir"/bench/bench_*; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    "$b" --benchmark_min_time=0.2 || echo "(benchmark $(basename "$b") failed)"
+done
+exit 0
