@@ -41,6 +41,10 @@ test)
     build build
     (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600)
     build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
+    # Leaks inside the system's own libraries (fontconfig, X, audio) are not ours to mend.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 900)
     for extra in tools/test-*.sh; do
         [ -e "$extra" ] && bash "$extra"
