@@ -37,19 +37,43 @@ game)
     ;;
 test)
     install_packages
-    bash tools/check-format.sh
+    status=0
+    passed=0
+    failed=0
+    logs=$(mktemp -d)
+    run_ctest() { # run_ctest DIR TIMEOUT
+        local log="$logs/$(basename "$1").log"
+        (cd "$1" && ctest --output-on-failure --parallel "$jobs" --timeout "$2") 2>&1 |
+            tee "$log" || status=1
+        local line
+        line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+        if [ -n "$line" ]; then
+            local total bad
+            total=$(echo "$line" | sed -E 's/.*out of ([0-9]+).*/\1/')
+            bad=$(echo "$line" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
+            passed=$((passed + total - bad))
+            failed=$((failed + bad))
+        else
+            status=1
+        fi
+    }
+    bash tools/check-format.sh || status=1
     build build
-    (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+    run_ctest build 600
     build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
     # Leaks inside the system's own libraries (fontconfig, X, audio) are not ours to mend.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 900)
+    run_ctest build-asan 900
+    unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
     for extra in tools/test-*.sh; do
-        [ -e "$extra" ] && bash "$extra"
+        [ -e "$extra" ] || continue
+        if bash "$extra"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
     done
     bash tools/run-benchmarks.sh build
+    echo "tests: $passed passed, $failed failed"
+    exit "$status"
     ;;
 *)
     echo "usage: bash run.sh game|test" >&2
