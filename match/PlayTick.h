@@ -5,12 +5,14 @@
 
 namespace tarnwick {
 
-/// The match start: the "Play" branch of the screen switcher.
+/// The match start: the "Play" branch of the screen switcher. It traps nothing: a run-time
+/// error (RunTimeError, e.g. "Overflow" on an absurd surface size) reaches the switcher's trap.
 void StartMatch(MatchVars &v, MatchHost &host);
 /// One play tick: keys, computer moves, drawing, shots, then pending events.
 void PlayTick(MatchVars &v, MatchHost &host, RandomSource &random);
 
 void ReadKeys(MatchVars &v, MatchHost &host);
+/// Has no error trap of its own: an error ends the calling step (ReadKeys, CompMoveP1).
 void FireP1(MatchVars &v, MatchHost &host);
 void FireP2(MatchVars &v, MatchHost &host);
 void MoveShots(MatchVars &v, MatchHost &host);

@@ -1,0 +1,20 @@
+#include "RunTimeError.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr int errOverflow = 6;
+constexpr int errSubscriptOutOfRange = 9;
+} // namespace
+
+RunTimeError RunTimeError::overflow()
+{
+    return RunTimeError(errOverflow, "Overflow");
+}
+
+RunTimeError RunTimeError::subscriptOutOfRange()
+{
+    return RunTimeError(errSubscriptOutOfRange, "Subscript out of range");
+}
+
+} // namespace tarnwick

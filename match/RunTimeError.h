@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick {
+
+/// A run-time error of the rules, carrying the classic error number and its description
+/// ("Overflow", ...). The procedures that trap errors show what() and return.
+class RunTimeError : public std::runtime_error
+{
+public:
+    RunTimeError(int number, const std::string &description)
+        : std::runtime_error(description), errorNumber(number)
+    { }
+    int number() const { return errorNumber; }
+
+    static RunTimeError overflow();
+    static RunTimeError subscriptOutOfRange();
+
+private:
+    int errorNumber;
+};
+
+} // namespace tarnwick
