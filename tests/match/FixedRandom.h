@@ -1,0 +1,31 @@
+#pragma once
+
+#include "MatchHost.h"
+#include "RecordingHost.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+/// Hands out a fixed list of numbers; every reseed is recorded in the host's call log.
+class FixedRandom : public tarnwick::RandomSource
+{
+public:
+    explicit FixedRandom(RecordingHost &host) : host(host) { }
+
+    void reseedFromClock() override { host.record("reseed"); }
+    float next() override
+    {
+        if (numbers.empty()) {
+            ADD_FAILURE() << "more random numbers drawn than the test provided";
+            return 0;
+        }
+        const float r = numbers.front();
+        numbers.pop_front();
+        return r;
+    }
+
+    std::deque<float> numbers;
+
+private:
+    RecordingHost &host;
+};

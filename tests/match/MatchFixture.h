@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FixedRandom.h"
+#include "MatchRules.h"
+#include "MatchVars.h"
+#include "PlayTick.h"
+#include "RecordingHost.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+/// A match started through the real match start, with the call log cleared afterwards.
+class MatchFixture : public ::testing::Test
+{
+protected:
+    void start(const std::string &players)
+    {
+        v.strPlayers = players;
+        tarnwick::StartMatch(v, host);
+        host.calls.clear();
+    }
+
+    void hold(std::initializer_list<int> keys)
+    {
+        for (int k : keys)
+            tarnwick::keyDown(v, k);
+    }
+
+    void releaseAll() { v.intKeys.fill(0); }
+
+    tarnwick::MatchVars v;
+    RecordingHost host{v};
+    FixedRandom random{host};
+};

@@ -1,0 +1,70 @@
+#include "RecordingHost.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+bool RecordingHost::ShowScreen(const std::string &key)
+{
+    record("ShowScreen " + key);
+    return true;
+}
+
+bool RecordingHost::PlayWav(const std::string &fileName)
+{
+    record("PlayWav " + fileName);
+    return true;
+}
+
+void RecordingHost::showCommands()
+{
+    if (!commandsLoaded) {
+        commandsLoaded = true;
+        vars.blnCmdShown = tarnwick::vbTrue;
+    }
+    record("showCommands");
+}
+
+void RecordingHost::unloadCommands()
+{
+    if (commandsLoaded) {
+        commandsLoaded = false;
+        vars.blnCmdShown = tarnwick::vbFalse;
+    }
+    record("unloadCommands");
+}
+
+void RecordingHost::setPlayTimerEnabled(bool enabled)
+{
+    timerEnabled = enabled;
+    record(enabled ? "timer on" : "timer off");
+}
+
+void RecordingHost::showError(const std::string &description)
+{
+    errors.push_back(description);
+    record("showError " + description);
+}
+
+std::vector<std::string> RecordingHost::names() const
+{
+    std::vector<std::string> result;
+    for (const Call &call : calls)
+        result.push_back(call.what);
+    return result;
+}
+
+int RecordingHost::count(const std::string &what) const
+{
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const Call &c) { return c.what == what; }));
+}
+
+std::pair<int, int> RecordingHost::size(std::string_view name) const
+{
+    const auto found = sprites.find(name);
+    if (found == sprites.end()) {
+        ADD_FAILURE() << "the rules asked for an unknown picture " << name;
+        return {0, 0};
+    }
+    return found->second;
+}

@@ -1,0 +1,84 @@
+#include "MatchFixture.h"
+
+using namespace tarnwick;
+
+namespace {
+
+// Every picture gets a size of its own, so a rule that reads the wrong picture, or keeps a
+// size of its own, lands somewhere else.
+class SpriteSizesTest : public MatchFixture
+{
+protected:
+    void SetUp() override
+    {
+        host.sprites["picBlue"] = {24, 35};
+        host.sprites["picBlueMask"] = {30, 40};
+        host.sprites["PicWoodMask"] = {26, 45};
+        host.sprites["picShotDownMask"] = {5, 10};
+        host.sprites["picShotUpMask"] = {7, 12};
+        start("HH");
+    }
+};
+
+TEST_F(SpriteSizesTest, StartPlacesComeFromPlayerOnesPictureAndPlayerTwosMask)
+{
+    EXPECT_EQ(v.intP1X, 216); // 226.5 - 12 + 1 = 215.5, to even
+    EXPECT_EQ(v.intP2X, 214); // 214.5, to even
+    EXPECT_EQ(v.intP2Y, 187); // 237 - (45 + 5)
+}
+
+TEST_F(SpriteSizesTest, MovementLimitsComeFromTheMasks)
+{
+    hold({vkRight, vkD, vkW});
+    for (int tick = 0; tick < 40; ++tick)
+        ReadKeys(v, host);
+    EXPECT_EQ(v.intP1X, 416); // moves while 453 - 40 > x
+    EXPECT_EQ(v.intP2X, 424); // moves while 453 - 36 > x
+    EXPECT_EQ(v.intP2Y, 127); // moves while y > 237 - 105
+    releaseAll();
+    hold({vkS});
+    for (int tick = 0; tick < 40; ++tick)
+        ReadKeys(v, host);
+    EXPECT_EQ(v.intP2Y, 187); // moves while 237 - 55 > y
+}
+
+TEST_F(SpriteSizesTest, ShotsStartFromTheMaskAndShotSizes)
+{
+    FireP1(v, host);
+    FireP2(v, host);
+    EXPECT_EQ(v.P1Shots[0].X, 228); // 15 + 216 - 2.5 = 228.5, to even
+    EXPECT_EQ(v.P1Shots[0].Y, 45); // 5 + 40
+    EXPECT_EQ(v.P2Shots[0].X, 224); // 13 + 214 - 3.5 = 223.5, to even
+    EXPECT_EQ(v.P2Shots[0].Y, 187);
+}
+
+TEST_F(SpriteSizesTest, HitWindowsComeFromTheMaskAndShotSizes)
+{
+    // Player 2's mask is 26 x 45 at (214, 187): a downward shot's left edge must lie in
+    // columns 214..239 and its bottom (top + 10) strictly between rows 188 and 232.
+    auto down = [](int x, int topAfterMove) {
+        return ShotRec{
+            -1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(topAfterMove - 24)};
+    };
+    v.P1Shots[0] = down(239, 211);
+    v.P1Shots[1] = down(240, 211);
+    v.P1Shots[2] = down(220, 231 - 10);
+    v.P1Shots[3] = down(220, 189 - 10);
+    // Player 1's mask is 30 x 40 at (216, 35): an upward shot (12 high) must start above
+    // row 74 and end below row 35.
+    v.intP1Y = 35;
+    auto up = [](int x, int topAfterMove) {
+        return ShotRec{
+            -1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(topAfterMove + 24)};
+    };
+    v.P2Shots[0] = up(245, 73);
+    v.P2Shots[1] = up(245, 74);
+    v.P2Shots[2] = up(220, 24);
+    MoveShots(v, host);
+    EXPECT_EQ(v.shpP2TOPWidth, 2000 - 3 * 50);
+    EXPECT_EQ(v.P1Shots[1].Active, -1);
+    EXPECT_EQ(v.shpP1TOPWidth, 2000 - 2 * 50);
+    EXPECT_EQ(v.P2Shots[1].Active, -1);
+}
+
+} // namespace
