@@ -1,0 +1,11 @@
+#include "ArtPictures.h"
+
+QImage artPicture(const QString &file)
+{
+    return QImage(QStringLiteral(":/art/") + file);
+}
+
+QImage artPictureRgb(const QString &file)
+{
+    return artPicture(file).convertToFormat(QImage::Format_RGB32);
+}

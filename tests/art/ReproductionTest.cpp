@@ -1,0 +1,69 @@
+// The committed art and sounds are exactly what the generators make: no file drifts from
+// its generator, and no generated file is missing from the repository.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int generatorTimeoutMs = 60000;
+
+void runGenerator(const QString &program, const QString &outDir)
+{
+    QProcess p;
+    p.start(program, {outDir});
+    ASSERT_TRUE(p.waitForFinished(generatorTimeoutMs)) << qPrintable(program);
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+QStringList filesUnder(const QString &dir, const QString &pattern)
+{
+    QStringList out;
+    QDirIterator it(dir, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(dir).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+TEST(Reproduction, committedPicturesMatchTheGeneratorPixelForPixel)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    runGenerator(TARNWICK_ARTGEN, out.path());
+    const QStringList made = filesUnder(out.path(), "*.png");
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_EQ(filesUnder(TARNWICK_ART_DIR, "*.png"), made);
+    for (const QString &file : made) {
+        const QImage fresh(out.filePath(file));
+        const QImage committed(QDir(TARNWICK_ART_DIR).filePath(file));
+        ASSERT_FALSE(committed.isNull()) << qPrintable(file);
+        EXPECT_EQ(committed.hasAlphaChannel(), fresh.hasAlphaChannel()) << qPrintable(file);
+        EXPECT_TRUE(committed.convertToFormat(QImage::Format_ARGB32)
+            == fresh.convertToFormat(QImage::Format_ARGB32))
+            << qPrintable(file) << " differs; regenerate it (see art/README.md)";
+    }
+}
+
+TEST(Reproduction, committedSoundsMatchTheGeneratorByteForByte)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    runGenerator(TARNWICK_SNDGEN, out.path());
+    EXPECT_EQ(filesUnder(TARNWICK_SND_DIR, "*.wav"), filesUnder(out.path(), "*.wav"));
+    for (const char *name : {"Shot.wav", "Hit.wav"}) {
+        QFile fresh(out.filePath(name));
+        QFile committed(QDir(TARNWICK_SND_DIR).filePath(name));
+        ASSERT_TRUE(fresh.open(QIODevice::ReadOnly)) << name;
+        ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(committed.readAll() == fresh.readAll())
+            << name << " differs; regenerate it (see art/README.md)";
+    }
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "SetupEmblem.h"
+
+#include <QLinearGradient>
+#include <QPolygonF>
+
+namespace artgen {
+
+void paintSetupEmblem(QPainter &p, const QRectF &box)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(box.topLeft());
+    // Laid out on a 64 x 64 plan.
+    p.scale(box.width() / 64.0, box.height() / 64.0);
+    const QColor ink(30, 30, 48);
+    const QPen outline(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+    // Computer: monitor on a stand, keyboard in front.
+    p.setPen(outline);
+    QLinearGradient case_(0, 6, 0, 40);
+    case_.setColorAt(0, QColor(236, 234, 226));
+    case_.setColorAt(1, QColor(186, 182, 170));
+    p.setBrush(case_);
+    p.drawRoundedRect(QRectF(2, 6, 36, 30), 3, 3);
+    QLinearGradient glass(0, 10, 0, 30);
+    glass.setColorAt(0, QColor(90, 150, 230));
+    glass.setColorAt(1, QColor(20, 50, 130));
+    p.setBrush(glass);
+    p.drawRect(QRectF(6, 10, 28, 21));
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
+    p.drawLine(QPointF(9, 13), QPointF(19, 13));
+    p.setPen(outline);
+    p.setBrush(QColor(196, 192, 180));
+    p.drawRect(QRectF(15, 36, 10, 4));
+    p.drawRoundedRect(QRectF(2, 40, 36, 6), 1.5, 1.5);
+
+    // Opened software box, flaps up, standing to the right.
+    p.setBrush(QColor(222, 170, 70));
+    p.drawPolygon(QPolygonF({QPointF(34, 30), QPointF(44, 22), QPointF(48, 32)}));
+    p.drawPolygon(QPolygonF({QPointF(62, 30), QPointF(56, 20), QPointF(50, 32)}));
+    QLinearGradient front(34, 0, 62, 0);
+    front.setColorAt(0, QColor(250, 200, 90));
+    front.setColorAt(1, QColor(200, 140, 40));
+    p.setBrush(front);
+    p.drawRect(QRectF(34, 30, 28, 24));
+    p.setBrush(QColor(120, 40, 160));
+    p.drawRect(QRectF(38, 36, 20, 6));
+
+    // Diskette lying in front.
+    p.setBrush(QColor(40, 60, 120));
+    p.drawPolygon(QPolygonF(
+        {QPointF(18, 46), QPointF(36, 46), QPointF(40, 50), QPointF(40, 62), QPointF(18, 62)}));
+    p.setBrush(QColor(200, 204, 212));
+    p.drawRect(QRectF(23, 46, 11, 6));
+    p.setBrush(QColor(245, 245, 245));
+    p.drawRect(QRectF(21, 55, 16, 7));
+    p.restore();
+}
+
+} // namespace artgen
