@@ -1,0 +1,101 @@
+#include "FileChecks.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+using tarnwick::DirExists;
+using tarnwick::FileExists;
+
+namespace {
+
+struct Entry
+{
+    const char *name;
+    std::function<std::string(const TempDir &)> make;
+    bool file;
+    bool dir;
+};
+
+class Lookups : public testing::TestWithParam<Entry>
+{
+};
+
+TEST_P(Lookups, tellFilesFromFoldersAndMissingEntries)
+{
+    TempDir dir;
+    const std::string path = GetParam().make(dir);
+    EXPECT_EQ(FileExists(path), GetParam().file) << path;
+    EXPECT_EQ(DirExists(path), GetParam().dir) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Lookups,
+    testing::Values(
+        Entry{"regular_file", [](const TempDir &d) { return d.write("f").string(); }, true, true},
+        Entry{"empty_file", [](const TempDir &d) { return d.write("f", "").string(); }, true, true},
+        Entry{"folder", [](const TempDir &d) { return d.mkdir("sub").string(); }, false, true},
+        Entry{"missing", [](const TempDir &d) { return d.str() + "/none"; }, false, false},
+        Entry{"below_a_file", [](const TempDir &d) { return d.write("f").string() + "/x"; }, false,
+            false},
+        Entry{"empty_path", [](const TempDir &) { return std::string(); }, false, false},
+        Entry{"dangling_link",
+            [](const TempDir &d) {
+                const std::string link = d.str() + "/link";
+                EXPECT_EQ(::symlink("nowhere", link.c_str()), 0);
+                return link;
+            },
+            false, true},
+        // Opening a pipe nobody writes to must not stall the run.
+        Entry{"pipe_without_writer",
+            [](const TempDir &d) {
+                const std::string fifo = d.str() + "/fifo";
+                EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                return fifo;
+            },
+            true, true},
+        Entry{"nul_inside",
+            [](const TempDir &d) { return d.write("f").string() + std::string(1, '\0') + "x"; },
+            false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FileExists, isFalseForAFileThatCannotBeOpened)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root opens every file";
+    TempDir dir;
+    const auto file = dir.write("locked");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_FALSE(FileExists(file.string()));
+    EXPECT_TRUE(DirExists(file.string()));
+}
+
+TEST(DirExists, throwsWhenTheLookupItselfFails)
+{
+    const std::string tooLong(5000, 'a');
+    EXPECT_THROW(DirExists(tooLong), std::system_error);
+    EXPECT_FALSE(FileExists(tooLong));
+}
+
+TEST(Deletion, removesOnlyWhatItIsMeantFor)
+{
+    TempDir dir;
+    const auto target = dir.write("target");
+    const std::string link = dir.str() + "/link";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_TRUE(tarnwick::deleteFile(link));
+    EXPECT_TRUE(dir.has("target")) << "a link's target stays";
+
+    dir.write("full/x");
+    EXPECT_FALSE(tarnwick::removeFolder(dir.str() + "/full"));
+    EXPECT_FALSE(tarnwick::deleteFile(dir.str() + "/full"));
+    EXPECT_TRUE(dir.has("full/x"));
+    // A NUL would cut the name short at the system and hit "target".
+    EXPECT_FALSE(tarnwick::deleteFile(target.string() + std::string(1, '\0') + "x"));
+    EXPECT_TRUE(dir.has("target"));
+    EXPECT_FALSE(tarnwick::deleteFile(dir.str() + "/*"));
+    EXPECT_TRUE(dir.has("target"));
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "InstallRecord.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+using tarnwick::InstallRecord;
+using tarnwick::parseRecordLine;
+using Kind = tarnwick::RecordEntry::Kind;
+
+namespace {
+
+struct LineCase
+{
+    const char *line;
+    Kind kind;
+    const char *path;
+};
+
+class RecordLine : public testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(RecordLine, isClassifiedByItsExactPrefixAndKeepsTheRest)
+{
+    const auto entry = parseRecordLine(GetParam().line);
+    EXPECT_EQ(entry.kind, GetParam().kind);
+    EXPECT_EQ(entry.path, GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RecordLine,
+    testing::Values(LineCase{"File: game/tarnwick", Kind::File, "game/tarnwick"},
+        LineCase{"Dir:  game/SND", Kind::Dir, "game/SND"},
+        LineCase{"File: /abs/path", Kind::File, "/abs/path"}, LineCase{"file: a", Kind::Other, ""},
+        LineCase{"FILE: a", Kind::Other, ""}, LineCase{"dir:  a", Kind::Other, ""},
+        LineCase{"Dir: a", Kind::Other, ""}, LineCase{"Dir:\ta", Kind::Other, ""},
+        LineCase{"File:a", Kind::Other, ""}, LineCase{"File:", Kind::Other, ""},
+        LineCase{"", Kind::Other, ""}, LineCase{" File: a", Kind::Other, ""},
+        LineCase{"File: ", Kind::File, ""}, LineCase{"Dir:  ", Kind::Dir, ""},
+        LineCase{"File: a b  ", Kind::File, "a b  "}, LineCase{"File:  lead", Kind::File, " lead"},
+        LineCase{"Dir:   x ", Kind::Dir, " x "}));
+
+struct ReadCase
+{
+    const char *name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+class RecordReading : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(RecordReading, givesEveryLineInOrderWithoutItsEnding)
+{
+    std::istringstream in(GetParam().bytes);
+    InstallRecord record(in);
+    std::vector<std::string> lines;
+    while (auto line = record.nextLine())
+        lines.push_back(*line);
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RecordReading,
+    testing::Values(ReadCase{"crlf", "File: a\r\nDir:  b\r\n", {"File: a", "Dir:  b"}},
+        ReadCase{"last_without_ending", "File: a\r\nFile: b", {"File: a", "File: b"}},
+        ReadCase{"empty", "", {}}, ReadCase{"blank_lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+        ReadCase{"line_feeds_only", "File: a\nFile: b\n", {"File: a", "File: b"}},
+        ReadCase{"lone_cr_stays", "a\rb\r\nc\r\r\n", {"a\rb", "c\r"}},
+        ReadCase{"nul_byte", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "TempDir.h"
+#include "UninstallWindow.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using tarnwick::UninstallVars;
+using tarnwick::UninstallWindow;
+
+namespace {
+
+/// An install tree with the working directory at its folder, and the window over it.
+class WindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = dir.mkdir("game").string();
+        dir.write("game/tarnwick");
+        dir.write("game/SND/Hit.wav");
+        dir.write(
+            "game/info/Install_Info.txt", "File: tarnwick\r\nFile: SND/Hit.wav\r\nDir:  SND\r\n");
+        vars = {game + "/uninstall", "Tarnwick", "info", game + "/info/Install_Info.txt"};
+        ASSERT_EQ(::chdir(game.c_str()), 0);
+        window = std::make_unique<UninstallWindow>(vars);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ASSERT_EQ(::chdir(oldDir.c_str()), 0);
+    }
+    template <typename T> T *child(const char *name) const
+    {
+        auto *w = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString confirmText() const { return child<QLabel>("lblConfirm")->text(); }
+
+    TempDir dir;
+    std::string oldDir = std::filesystem::current_path().string();
+    std::string game;
+    UninstallVars vars;
+    std::unique_ptr<UninstallWindow> window;
+};
+
+TEST_F(WindowTest, isLaidOutInTwipsAtFifteenToAPixel)
+{
+    EXPECT_EQ(window->objectName(), "frmMain");
+    EXPECT_EQ(window->size(), QSize(348, 178));
+    const struct
+    {
+        const char *name;
+        QRect place;
+    } controls[] = {
+        {"lblProgTitle", {8, 8, 337, 65}},
+        {"lblConfirm", {8, 88, 329, 33}},
+        {"cmdYes", {152, 136, 89, 33}},
+        {"cmdNo", {248, 136, 89, 33}},
+    };
+    for (const auto &c : controls)
+        EXPECT_EQ(child<QWidget>(c.name)->geometry(), c.place) << c.name;
+    // The etched separator runs across the whole window, grey over white.
+    const struct
+    {
+        const char *name;
+        int y;
+        QColor colour;
+    } lines[] = {{"L1", 75, QColor(128, 128, 128)}, {"L2", 76, QColor(255, 255, 255)}};
+    for (const auto &l : lines) {
+        const auto *line = child<QFrame>(l.name);
+        EXPECT_EQ(line->x(), 0) << l.name;
+        EXPECT_EQ(line->y(), l.y) << l.name;
+        EXPECT_GE(line->width(), window->width()) << l.name;
+        EXPECT_EQ(line->height(), 1) << l.name;
+        EXPECT_EQ(line->palette().color(QPalette::Window), l.colour) << l.name;
+    }
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    for (const char *button : {"cmdYes", "cmdNo"}) {
+        const QFont font = child<QPushButton>(button)->font();
+        EXPECT_EQ(font.family(), "Arial") << button;
+        EXPECT_EQ(font.pointSize(), 9) << button;
+        EXPECT_TRUE(font.bold()) << button;
+    }
+    EXPECT_DOUBLE_EQ(child<QLabel>("lblProgTitle")->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(child<QLabel>("lblProgTitle")->font().bold());
+}
+
+TEST_F(WindowTest, asksWithTheTitleInEveryCaption)
+{
+    EXPECT_EQ(window->windowTitle(), "Uninstall Tarnwick");
+    EXPECT_EQ(child<QLabel>("lblProgTitle")->text(), "Tarnwick");
+    EXPECT_EQ(confirmText(),
+        "Are you sure you want to fully remove Tarnwick and all of it's components?");
+    EXPECT_EQ(child<QPushButton>("cmdYes")->text(), " Yes");
+    EXPECT_EQ(child<QPushButton>("cmdNo")->text(), "No");
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(WindowTest, yesRunsTheRemovalLockedAndEndsFinished)
+{
+    struct Seen
+    {
+        bool enabled = true;
+        bool hourglass = false;
+        bool stillShownAfterClose = false;
+        QString text;
+    } seen;
+    // Fires at the run's first chance to let events run.
+    QTimer::singleShot(0, window.get(), [&] {
+        seen.enabled = window->isEnabled();
+        const QCursor *cursor = QApplication::overrideCursor();
+        seen.hourglass = cursor && cursor->shape() == Qt::WaitCursor;
+        seen.text = confirmText();
+        window->close();
+        seen.stillShownAfterClose = window->isVisible();
+    });
+
+    child<QPushButton>("cmdYes")->click();
+
+    EXPECT_FALSE(seen.enabled);
+    EXPECT_TRUE(seen.hourglass);
+    EXPECT_TRUE(seen.stillShownAfterClose) << "closing must be refused during the run";
+    EXPECT_EQ(seen.text, "Now Removing All Files And Directories...");
+
+    EXPECT_EQ(confirmText(), "Finished Removing Tarnwick.");
+    EXPECT_TRUE(child<QPushButton>("cmdYes")->isHidden());
+    EXPECT_EQ(child<QPushButton>("cmdNo")->text(), "Finish");
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(window->vars().strInfoPath, game + "/info");
+    for (const char *gone : {"game/tarnwick", "game/SND", "game/info"})
+        EXPECT_FALSE(dir.has(gone)) << gone;
+
+    // Finished, the window closes again.
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(dir.has("game/Del.sh"));
+}
+
+TEST_F(WindowTest, noInTheAskingStateWritesAndRemovesNothing)
+{
+    child<QPushButton>("cmdNo")->click();
+    EXPECT_FALSE(dir.has("game/Del.sh"));
+    EXPECT_TRUE(dir.has("game/tarnwick"));
+    EXPECT_TRUE(dir.has("game/info/Install_Info.txt"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,61 @@
+#include "FileChecks.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tarnwick {
+
+namespace {
+
+// A path with a NUL in it would reach the system cut short and name some other entry.
+bool representable(const std::string &path)
+{
+    return path.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+bool FileExists(const std::string &path)
+{
+    if (path.empty() || !representable(path))
+        return false;
+    // Non-blocking, so that a pipe without a writer cannot stall the run.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info
+    {
+    };
+    const bool isFile = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    ::close(fd);
+    return isFile;
+}
+
+bool DirExists(const std::string &path)
+{
+    if (!representable(path))
+        return false;
+    struct stat info
+    {
+    };
+    if (::lstat(path.c_str(), &info) == 0)
+        return true;
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    throw std::system_error(errno, std::generic_category(), "lookup of " + path);
+}
+
+bool deleteFile(const std::string &path)
+{
+    return representable(path) && ::unlink(path.c_str()) == 0;
+}
+
+bool removeFolder(const std::string &path)
+{
+    return representable(path) && ::rmdir(path.c_str()) == 0;
+}
+
+} // namespace tarnwick

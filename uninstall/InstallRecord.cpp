@@ -1,0 +1,24 @@
+#include "InstallRecord.h"
+
+namespace tarnwick {
+
+RecordEntry parseRecordLine(std::string_view line)
+{
+    if (line.starts_with(kFilePrefix))
+        return {RecordEntry::Kind::File, std::string(line.substr(kFilePrefix.size()))};
+    if (line.starts_with(kDirPrefix))
+        return {RecordEntry::Kind::Dir, std::string(line.substr(kDirPrefix.size()))};
+    return {};
+}
+
+std::optional<std::string> InstallRecord::nextLine()
+{
+    std::string line;
+    if (!std::getline(in, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+inline constexpr std::string_view kFilePrefix = "File: ";
+inline constexpr std::string_view kDirPrefix = "Dir:  ";
+
+/// One line of the install record, classified by its first six characters.
+struct RecordEntry
+{
+    enum class Kind { File, Dir, Other };
+    Kind kind = Kind::Other;
+    /// The rest of the line after the prefix, unchanged (blanks kept); empty for Other.
+    std::string path;
+};
+
+/// "File: " and "Dir:  " compared exactly, case included; anything else is Other.
+RecordEntry parseRecordLine(std::string_view line);
+
+/// Reads the record one line at a time, in order. A line ends at a line feed; a carriage
+/// return right before it belongs to the ending. A last line without an ending is still read.
+class InstallRecord
+{
+public:
+    explicit InstallRecord(std::istream &in) : in(in) { }
+
+    /// The next line without its ending, or nothing at the end or on a read failure.
+    std::optional<std::string> nextLine();
+
+private:
+    std::istream &in;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,90 @@
+#include "Startup.h"
+
+#include "Trailer.h"
+#include "UninstallError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr char kSeparator = '/';
+
+std::string fileName(const std::string &path)
+{
+    const auto slash = path.rfind(kSeparator);
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string readField(
+    std::ifstream &in, const std::string &path, std::streamoff offset, std::size_t length)
+{
+    std::string field(length, kFieldPad);
+    in.seekg(offset);
+    in.read(field.data(), static_cast<std::streamsize>(length));
+    if (!in || static_cast<std::size_t>(in.gcount()) != length)
+        throw UninstallError(
+            ErrorNumber::ExecutableUnreadable, "cannot read the trailer of " + path);
+    return field;
+}
+
+std::string decodeField(std::string field, const std::string &path, const char *name)
+{
+    try {
+        Descramble(field);
+    } catch (const UninstallError &e) {
+        throw UninstallError(e.number(),
+            "the " + std::string(name) + " field of the trailer of " + path
+                + " is missing or damaged: " + e.description());
+    }
+    return removeCarriageReturns(field);
+}
+
+} // namespace
+
+std::string folderPrefix(const std::string &exePath)
+{
+    const auto slash = exePath.rfind(kSeparator);
+    if (slash == std::string::npos)
+        return std::string(".") + kSeparator;
+    std::string folder = exePath.substr(0, slash);
+    // One separator at the end, also at the root, where it is the whole prefix.
+    if (folder.empty() || folder.back() != kSeparator)
+        folder.push_back(kSeparator);
+    return folder;
+}
+
+UninstallVars readStartup(const std::string &exePath)
+{
+    UninstallVars vars;
+    vars.strExePath = folderPrefix(exePath) + fileName(exePath);
+
+    std::ifstream in(vars.strExePath, std::ios::binary);
+    if (!in)
+        throw UninstallError(ErrorNumber::ExecutableUnreadable,
+            "cannot open " + vars.strExePath + ": " + std::strerror(errno));
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    if (!in || length < 0)
+        throw UninstallError(
+            ErrorNumber::ExecutableUnreadable, "cannot read the length of " + vars.strExePath);
+    if (length < static_cast<std::streamoff>(kTrailerLength))
+        throw UninstallError(ErrorNumber::ExecutableTooShort,
+            vars.strExePath + " is " + std::to_string(length)
+                + " bytes long, shorter than its 80-byte trailer");
+
+    const std::string title
+        = readField(in, vars.strExePath, length - kTitleFieldLength, kTitleFieldLength);
+    vars.strTitle = decodeField(title, vars.strExePath, "title");
+    const std::string folder
+        = readField(in, vars.strExePath, length - kTrailerLength, kFolderFieldLength);
+    vars.strInfoDir = decodeField(folder, vars.strExePath, "folder");
+
+    vars.strInfoPath = folderPrefix(exePath) + vars.strInfoDir + std::string(kInfoFileSuffix);
+    return vars;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The 80 bytes at the end of the uninstaller's executable: a 30-byte folder field, then a
+// 50-byte title field, each scrambled as a whole. Readers and the installer's stamping
+// program both use these functions, so the format lives in one place.
+namespace tarnwick {
+
+constexpr std::int16_t kTrailerSeed = 73;
+constexpr std::size_t kFolderFieldLength = 30;
+constexpr std::size_t kTitleFieldLength = 50;
+constexpr std::size_t kTrailerLength = kFolderFieldLength + kTitleFieldLength;
+/// Values shorter than their field are padded with this code; decoding drops every one.
+constexpr char kFieldPad = '\r';
+/// Positions and lengths are 16-bit; a longer text cannot be decoded.
+constexpr std::size_t kMaxScrambledLength = 32767;
+
+/// Decodes `text` in place and returns the result: from the right, each code minus the decoded
+/// code to its right, the chain starting at `seed`. Throws UninstallError (TrailerDamaged) when
+/// a step leaves 0 to 255, leaving `text` unchanged; TextTooLong above 32,767 characters.
+std::string Descramble(std::string &text, std::int16_t seed = kTrailerSeed);
+
+/// The inverse of Descramble for one field: `value` padded with carriage returns to
+/// `fieldLength`, then each code plus the code to its right, the last plus `seed`. Throws
+/// UninstallError (ValueDoesNotFit), naming `fieldName`, when the value is longer than the
+/// field or a sum leaves 0 to 255.
+std::string scrambleField(
+    std::string_view value, std::size_t fieldLength, std::int16_t seed, std::string_view fieldName);
+
+/// The 80-byte trailer for a product title (at most 50 characters) and the record's folder
+/// relative to the uninstaller's folder (at most 30). Throws UninstallError (ValueDoesNotFit)
+/// with a message saying which value does not fit and why.
+std::string makeTrailer(
+    std::string_view title, std::string_view folder, std::int16_t seed = kTrailerSeed);
+
+/// Appends makeTrailer's bytes to the file at `path`. The trailer is built first, so a value
+/// that does not fit leaves the file untouched. Throws UninstallError on a write failure.
+void stampTrailer(const std::string &path, std::string_view title, std::string_view folder,
+    std::int16_t seed = kTrailerSeed);
+
+/// `text` without any carriage return.
+std::string removeCarriageReturns(std::string_view text);
+
+} // namespace tarnwick

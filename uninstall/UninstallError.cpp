@@ -1,0 +1,14 @@
+#include "UninstallError.h"
+
+namespace tarnwick {
+
+UninstallError::UninstallError(ErrorNumber number, const std::string &description)
+    : std::runtime_error(description), errorNumber(number), text(description)
+{ }
+
+std::string UninstallError::report() const
+{
+    return "Error " + std::to_string(static_cast<int>(errorNumber)) + ": " + text;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarnwick {
+
+/// Error numbers the uninstaller reports beside the description.
+enum class ErrorNumber : int {
+    ExecutableUnreadable = 1,
+    ExecutableTooShort = 2,
+    TrailerDamaged = 3,
+    ValueDoesNotFit = 4,
+    FileNotWritten = 5,
+    ScriptNotStarted = 6,
+    TextTooLong = 7,
+};
+
+/// A failure the uninstaller reports as "Error N: description" and then stops on.
+class UninstallError : public std::runtime_error
+{
+public:
+    UninstallError(ErrorNumber number, const std::string &description);
+
+    ErrorNumber number() const { return errorNumber; }
+    const std::string &description() const { return text; }
+    /// "Error N: description", the line shown in the box and on stderr.
+    std::string report() const;
+
+private:
+    ErrorNumber errorNumber;
+    std::string text;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,17 @@
+#include "ErrorReport.h"
+
+#include <QMessageBox>
+#include <cstdio>
+
+namespace tarnwick {
+
+void reportError(const UninstallError &error)
+{
+    const std::string line = error.report();
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    QMessageBox::critical(nullptr, QStringLiteral("Uninstall"),
+        QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+} // namespace tarnwick

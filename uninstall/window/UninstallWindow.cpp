@@ -1,0 +1,230 @@
+#include "UninstallWindow.h"
+
+#include "ErrorReport.h"
+#include "FileChecks.h"
+#include "RemovalRun.h"
+#include "SelfRemoval.h"
+#include "UninstallError.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <unistd.h>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kClientWidthTwips = 5220;
+constexpr int kClientHeightTwips = 2670;
+constexpr double kTitlePointSize = 14.25;
+constexpr int kButtonPointSize = 9;
+constexpr int kLabelPointSize = 8;
+// Stand-in for the dialog font of the era's desktops; Arial resolves to Liberation Sans.
+constexpr const char *kLabelFamily = "DejaVu Sans";
+constexpr const char *kButtonFamily = "Arial";
+constexpr QRgb kLineGrey = qRgb(128, 128, 128);
+constexpr QRgb kLineWhite = qRgb(255, 255, 255);
+constexpr QRgb kWindowBackground = qRgb(255, 255, 255);
+
+int px(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QRect twipRect(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QFrame *makeLine(
+    QWidget *parent, const char *name, QRgb colour, int yTwips, int x1Twips, int x2Twips)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor(colour));
+    line->setPalette(palette);
+    line->setGeometry(px(x1Twips), px(yTwips), px(x2Twips) - px(x1Twips), 1);
+    return line;
+}
+
+QString local(const std::string &text)
+{
+    // Texts are bytes in the system's 8-bit encoding, as the trailer and the record hold them.
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string fileNameOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool startScript()
+{
+    QProcess process;
+    process.setProgram(QStringLiteral("sh"));
+    process.setArguments({QString::fromLatin1(kScriptName.data(), kScriptName.size())});
+    process.setWorkingDirectory(QDir::currentPath());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    // A session of its own: no terminal, and untouched by the uninstaller's end.
+    process.setChildProcessModifier([] { ::setsid(); });
+    return process.startDetached();
+}
+
+} // namespace
+
+UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
+    : QWidget(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint),
+      state(vars), banner(QStringLiteral(":/uninstall/banner.png")), lblProgTitle(new QLabel(this)),
+      L1(nullptr), L2(nullptr), lblConfirm(new QLabel(this)),
+      cmdYes(new QPushButton(QStringLiteral(" Yes"), this)),
+      cmdNo(new QPushButton(QStringLiteral("No"), this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(kWindowBackground));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // A missing icon or banner leaves the window plain rather than stopping the uninstaller.
+    const QPixmap icon(QStringLiteral(":/uninstall/icon.png"));
+    if (!icon.isNull())
+        setWindowIcon(icon);
+
+    lblProgTitle->setObjectName(QStringLiteral("lblProgTitle"));
+    lblProgTitle->setGeometry(twipRect(120, 120, 5055, 975));
+    lblProgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(kTitlePointSize);
+    titleFont.setBold(true);
+    lblProgTitle->setFont(titleFont);
+
+    L1 = makeLine(this, "L1", kLineGrey, 1120, 1320, 1680);
+    L2 = makeLine(this, "L2", kLineWhite, 1140, 1320, 2040);
+
+    lblConfirm->setObjectName(QStringLiteral("lblConfirm"));
+    lblConfirm->setGeometry(twipRect(120, 1320, 4935, 495));
+    lblConfirm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblConfirm->setWordWrap(true);
+    lblConfirm->setFont(QFont(QString::fromLatin1(kLabelFamily), kLabelPointSize));
+
+    QFont buttonFont(QString::fromLatin1(kButtonFamily), kButtonPointSize);
+    buttonFont.setBold(true);
+    cmdYes->setObjectName(QStringLiteral("cmdYes"));
+    cmdYes->setGeometry(twipRect(2280, 2040, 1335, 495));
+    cmdYes->setFont(buttonFont);
+    cmdNo->setObjectName(QStringLiteral("cmdNo"));
+    cmdNo->setGeometry(twipRect(3720, 2040, 1335, 495));
+    cmdNo->setFont(buttonFont);
+    connect(cmdYes, &QPushButton::clicked, this, &UninstallWindow::cmdYesClick);
+    connect(cmdNo, &QPushButton::clicked, this, &UninstallWindow::cmdNoClick);
+
+    setWindowTitle(QStringLiteral("Uninstall ") + local(state.strTitle));
+    lblProgTitle->setText(local(state.strTitle));
+    lblConfirm->setText(QStringLiteral("Are you sure you want to fully remove ")
+        + local(state.strTitle) + QStringLiteral(" and all of it's components?"));
+    // Stretched across the whole window, just under the banner.
+    for (QFrame *line : {L1, L2})
+        line->setGeometry(0, line->y(), frameGeometry().width(), line->height());
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void UninstallWindow::setWindowEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
+
+void UninstallWindow::setBusyPointer(bool busy)
+{
+    if (busy && !busyPointerSet)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!busy && busyPointerSet)
+        QApplication::restoreOverrideCursor();
+    busyPointerSet = busy;
+}
+
+void UninstallWindow::setConfirmText(const std::string &text)
+{
+    lblConfirm->setText(local(text));
+}
+
+void UninstallWindow::hideYesButton()
+{
+    cmdYes->hide();
+}
+
+void UninstallWindow::setNoCaption(const std::string &caption)
+{
+    cmdNo->setText(local(caption));
+}
+
+void UninstallWindow::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void UninstallWindow::cmdYesClick()
+{
+    RemovalRun(state, *this).run();
+}
+
+void UninstallWindow::cmdNoClick()
+{
+    int status = 0;
+    if (cmdNo->text() == QStringLiteral("Finish"))
+        status = startSelfRemoval();
+    QCoreApplication::exit(status);
+}
+
+int UninstallWindow::startSelfRemoval()
+{
+    const std::string script(kScriptName);
+    try {
+        writeScript(script,
+            selfRemovalScript(fileNameOf(state.strExePath), QCoreApplication::applicationPid()));
+        if (!startScript())
+            throw UninstallError(ErrorNumber::ScriptNotStarted, "cannot start sh " + script);
+        // Normally still there, as the first copy waits for this program to end.
+        if (FileExists(script) && !startScript())
+            throw UninstallError(ErrorNumber::ScriptNotStarted, "cannot start sh " + script);
+    } catch (const UninstallError &e) {
+        reportError(e);
+        return static_cast<int>(e.number());
+    }
+    return 0;
+}
+
+void UninstallWindow::paintEvent(QPaintEvent *)
+{
+    if (banner.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, banner);
+}
+
+void UninstallWindow::closeEvent(QCloseEvent *event)
+{
+    // The run disables the window; no close may cut it short.
+    if (!isEnabled())
+        event->ignore();
+    else
+        event->accept();
+}
+
+} // namespace tarnwick
