@@ -1,0 +1,130 @@
+// Screen grabs and pixel reads for the end-to-end tests, so the shell scripts need no image
+// tools of their own.
+//   screenprobe grab FILE               the whole X screen of $DISPLAY, saved as PNG
+//   screenprobe pixel FILE X Y [X Y...] one "R G B" line per point
+//   screenprobe hash FILE X Y W H       a digest of a region, to see whether it changed
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int usageError = 2;
+constexpr std::uint64_t fnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t fnvPrime = 1099511628211ull;
+
+int fail(const std::string &message)
+{
+    std::fprintf(stderr, "screenprobe: %s\n", message.c_str());
+    return usageError;
+}
+
+std::optional<int> toInt(const char *text)
+{
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < -100000 || value > 100000)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<std::vector<int>> toInts(int count, char **texts)
+{
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i) {
+        const auto value = toInt(texts[i]);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+int grab(int argc, char **argv, const char *file)
+{
+    // The tests look at what the X server shows, never at an offscreen copy.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return fail("no screen on this display");
+    const QImage image = screen->grabWindow(0).toImage();
+    if (image.isNull())
+        return fail("the screen grab came back empty");
+    if (!image.save(QString::fromLocal8Bit(file), "PNG"))
+        return fail(std::string("cannot write ") + file);
+    return 0;
+}
+
+std::optional<QImage> load(const char *file)
+{
+    QImage image(QString::fromLocal8Bit(file));
+    if (image.isNull())
+        return std::nullopt;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int pixels(const QImage &image, const std::vector<int> &points)
+{
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        const int x = points[i];
+        const int y = points[i + 1];
+        if (!image.valid(x, y))
+            return fail("point " + std::to_string(x) + "," + std::to_string(y)
+                + " lies outside the picture");
+        const QRgb rgb = image.pixel(x, y);
+        std::printf("%d %d %d\n", qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
+    return 0;
+}
+
+int hash(const QImage &image, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0 || !image.rect().contains(QRect(x, y, w, h)))
+        return fail("region lies outside the picture");
+    std::uint64_t digest = fnvOffset;
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col) {
+            const QRgb rgb = image.pixel(col, row);
+            for (const int channel : {qRed(rgb), qGreen(rgb), qBlue(rgb)})
+                digest = (digest ^ static_cast<std::uint64_t>(channel)) * fnvPrime;
+        }
+    std::printf("%016llx\n", static_cast<unsigned long long>(digest));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return fail("usage: screenprobe grab|pixel|hash FILE ...");
+    const std::string command = argv[1];
+    const char *file = argv[2];
+    if (command == "grab" && argc == 3)
+        return grab(argc, argv, file);
+
+    const auto numbers = toInts(argc - 3, argv + 3);
+    if (!numbers)
+        return fail("coordinates must be whole numbers");
+    const bool pixelArgs = command == "pixel" && !numbers->empty() && numbers->size() % 2 == 0;
+    const bool hashArgs = command == "hash" && numbers->size() == 4;
+    if (!pixelArgs && !hashArgs)
+        return fail("usage: screenprobe grab FILE | pixel FILE X Y... | hash FILE X Y W H");
+
+    const auto image = load(file);
+    if (!image)
+        return fail(std::string("cannot read ") + file);
+    if (pixelArgs)
+        return pixels(*image, *numbers);
+    const auto &n = *numbers;
+    return hash(*image, n[0], n[1], n[2], n[3]);
+}

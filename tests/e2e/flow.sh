@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A whole game as a player plays it, on a desktop with a window manager and a sound device:
+# through the intro and both setup screens with both players on Computer, the match played
+# out by the computer to the game-over screen, Exit Game, the advert window, Close Window,
+# and the program gone.
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/layout.sh"
+
+e2e_start_x
+e2e_start_wm
+e2e_start_sound
+e2e_start_game
+
+e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
+main_id=$win_id
+e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+
+e2e_click $intro_next
+e2e_wait_screen "Player 1's setup with Human chosen" 10 "${setup_human_chosen[@]}"
+e2e_click $setup_computer
+e2e_wait_screen "Player 1 on Computer" 5 "${setup_computer_chosen[@]}"
+
+e2e_click $setup_next
+e2e_wait_screen "Player 2's setup with Human chosen" 10 "${setup_human_chosen[@]}"
+e2e_click $setup_computer
+e2e_wait_screen "Player 2 on Computer" 5 "${setup_computer_chosen[@]}"
+
+e2e_click $setup_next
+started=$(e2e_now_ms)
+# The loading screen stands for two seconds before the match starts.
+e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
+e2e_log "match started $(($(e2e_now_ms) - started)) ms after the last Next"
+
+# The Commands window opens with the match: a titled tool window whose frame starts at the
+# screen's top-left corner, kept out of the task bar.
+e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
+commands_id=$win_id
+read -r left _ top _ <<<"$(e2e_frame_extents "$commands_id")"
+[ "$((win_x - ${left:-0}))" -eq 0 ] && [ "$((win_y - ${top:-0}))" -eq 0 ] ||
+    e2e_fail "Commands window frame at $((win_x - ${left:-0})),$((win_y - ${top:-0})), not 0,0"
+[ "${top:-0}" -gt 0 ] || e2e_fail "Commands window has no title bar"
+xprop -id "$commands_id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    e2e_fail "Commands window is listed in the task bar"
+
+# Both computer players chase and fire on their own; a match lasts well under a minute.
+win_id=$main_id
+e2e_geometry "$main_id"
+e2e_wait_screen "the game-over screen" 90 "${over_screen[@]}"
+e2e_log "match played out in $(($(e2e_now_ms) - started)) ms"
+
+e2e_click $over_exit
+e2e_wait_game_window "$advert_w" "$advert_h" 10
+advert_id=$win_id
+e2e_centred "$advert_w" "$advert_h" || e2e_fail "advert window not centred: at $win_x,$win_y"
+[ "$(e2e_frame_extents "$advert_id")" = "0 0 0 0" ] || e2e_fail "advert window has a frame"
+e2e_wait_no_window '^Tarnwick$' 5 "$main_w" "$main_h"
+[ -n "$(e2e_find_windows '^Commands$')" ] ||
+    e2e_fail "the Commands window closed with the main window"
+
+e2e_click $advert_close
+e2e_wait_exit 10
+[ "$game_status" -eq 0 ] || e2e_fail "tarnwick ended with status $game_status"
+e2e_log "Close Window ended the program with status 0"

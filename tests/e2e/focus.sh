@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Under a window manager, the players' keys keep reaching the play surface when the Commands
+# window opens at the match start and after F2 closes and reopens it, with no click in
+# between. Keys go wherever the X input focus is, as a player's keyboard does.
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/layout.sh"
+
+e2e_start_x
+e2e_start_wm
+e2e_start_game
+
+e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
+main_id=$win_id
+e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+
+# Both players human, as they start; the two setup screens differ only in their headings.
+heading="24 24 160 30" # lblDisP1Main / lblDisP2Main
+e2e_click $intro_next
+e2e_wait_screen "Player 1's setup" 10 "${setup_human_chosen[@]}"
+p1_heading=$(e2e_region_hash $heading)
+e2e_click $setup_next
+until=$(e2e_deadline 10)
+while :; do
+    e2e_grab
+    e2e_pixels_match "${setup_human_chosen[@]}" && [ "$(e2e_region_hash $heading)" != "$p1_heading" ] &&
+        break
+    e2e_passed "$until" && e2e_fail "Player 2's setup not seen in time"
+    sleep 0.1
+done
+e2e_click $setup_next
+e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
+e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
+win_id=$main_id
+e2e_geometry "$main_id"
+
+# Each tank moves only in its own strip of the field; nothing else moves while no key is held.
+p1_strip="$surface_x $surface_y 453 100"
+p2_strip="$surface_x $((surface_y + 137)) 453 100"
+
+# focus_on_game WHEN: the X input focus is on the main window, not on the Commands window.
+focus_on_game() {
+    local focused
+    focused=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ "$focused" = "$main_id" ] ||
+        e2e_fail "$1 the keyboard focus is on window ${focused:-none}, not on the game ($main_id)"
+}
+
+# hold_until_moved KEY STRIP WHO: holds KEY until the strip of that tank changes on screen.
+hold_until_moved() {
+    local key=$1 region=$3 before until
+    e2e_grab
+    before=$(e2e_region_hash $region)
+    xdotool keydown "$key"
+    until=$(e2e_deadline 5)
+    while :; do
+        e2e_grab
+        [ "$(e2e_region_hash $region)" != "$before" ] && break
+        if e2e_passed "$until"; then
+            xdotool keyup "$key"
+            e2e_fail "$2 did not move while $key was held: the key does not reach the play surface"
+        fi
+        sleep 0.05
+    done
+    xdotool keyup "$key"
+    e2e_log "$2 moved with $key"
+}
+
+commands_shown() { [ -n "$(e2e_find_windows '^Commands$')" ]; }
+
+# toggle_commands yes|no: taps F2 until the Commands window is (or is not) shown and stays
+# so. F2 acts on every play tick it is seen held, so a tap may toggle twice; tap again then.
+toggle_commands() {
+    local want=$1 attempt until state
+    for attempt in 1 2 3 4 5; do
+        xdotool keydown F2
+        until=$(e2e_deadline 3)
+        while :; do
+            state=no
+            commands_shown && state=yes
+            [ "$state" = "$want" ] && break
+            e2e_passed "$until" && break
+            sleep 0.02
+        done
+        xdotool keyup F2
+        sleep 0.5
+        state=no
+        commands_shown && state=yes
+        [ "$state" = "$want" ] && return 0
+    done
+    e2e_fail "F2 did not toggle the Commands window to shown=$want"
+}
+
+focus_on_game "right after the match start"
+hold_until_moved d "Player 2" "$p2_strip"
+hold_until_moved Left "Player 1" "$p1_strip"
+
+toggle_commands no
+e2e_log "F2 closed the Commands window"
+hold_until_moved a "Player 2" "$p2_strip"
+toggle_commands yes
+e2e_log "F2 opened the Commands window again"
+focus_on_game "after F2 reopened the Commands window"
+hold_until_moved Right "Player 1" "$p1_strip"
+
+# The Commands window is for reading only: a click on its list must not take the keyboard.
+e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 5
+e2e_click 70 150
+win_id=$main_id
+e2e_geometry "$main_id"
+sleep 0.3
+focus_on_game "after a click on the Commands window"
+hold_until_moved a "Player 2" "$p2_strip"
+
+# Esc right away, with both bars full: the match ends on the game-over screen.
+xdotool keydown Escape
+until=$(e2e_deadline 5)
+while :; do
+    e2e_grab
+    e2e_pixels_match "${over_screen[@]}" && break
+    if e2e_passed "$until"; then
+        xdotool keyup Escape
+        e2e_fail "Esc did not end the match: $e2e_mismatch"
+    fi
+    sleep 0.05
+done
+xdotool keyup Escape
+e2e_log "Esc ended the match"

@@ -1,0 +1,44 @@
+# Where things are in the game's windows, in window pixels, from the layout tables: every
+# screen frame sits at left 8, top 8 of the 491x311 main window.
+frame=8
+main_w=491 main_h=311
+advert_w=350 advert_h=199
+commands_w=145 commands_h=301
+
+# The centre of a control given by its place and size within a frame.
+at() { echo "$((frame + $1 + $3 / 2)) $((frame + $2 + $4 / 2))"; }
+
+# Click targets: the labels, which take the clicks (not the shapes drawn behind them).
+intro_next=$(at 288 237 169 33)   # lblIntroPlay
+setup_computer=$(at 240 68 161 41) # lblDisP1Comp / lblDisP2Comp
+setup_human=$(at 24 68 161 41)     # lblDisP1Human / lblDisP2Human
+setup_next=$(at 288 237 169 33)    # lblP1Play / lblP2Play
+over_exit=$(at 296 219 160 37)     # lblOverExit
+advert_close="28 184"              # lblClose at 8,176, sized to "Close Window"
+
+highlight="10 36 106"
+grey="128 128 128"
+black="0 0 0"
+
+# Points that tell the screens apart, each a few pixels inside a shape and clear of its text.
+next_face="$((frame + 288 + 10)) $((frame + 232 + 20))"   # shpPlay1/2/3, grey fill
+human_face="$((frame + 24 + 8)) $((frame + 64 + 20))"     # shpP1Human, highlight when chosen
+computer_face="$((frame + 240 + 8)) $((frame + 64 + 20))" # shpP1Comp, highlight when chosen
+over_new_face="$((frame + 296 + 6)) $((frame + 168 + 20))"  # shpOverNew, grey fill
+over_exit_face="$((frame + 296 + 6)) $((frame + 216 + 20))" # shpOverExit, grey fill
+over_empty="$((frame + 100)) $((frame + 150))"             # bare black frame background
+p1_bar="$((frame + 4 + 3)) $((frame + 4 + 8))"             # shpP1TOP near its left end
+p2_bar="$((frame + 336 + 3)) $((frame + 272 + 8))"         # shpP2TOP near its left end
+
+# The play surface's drawing area: picPlay at 8,24 with a 2-pixel sunken border.
+surface_x=$((frame + 8 + 2)) surface_y=$((frame + 24 + 2))
+tank_w=20 tank_h=35
+# Start positions of the tanks on the surface: 453 wide, 237 high, 20x35 tanks.
+p1_start_x=218 p1_start_y=5
+p2_start_x=216 p2_start_y=197
+
+intro_screen=("$next_face $grey")
+setup_human_chosen=("$next_face $grey" "$human_face $highlight" "$computer_face not $highlight")
+setup_computer_chosen=("$next_face $grey" "$computer_face $highlight" "$human_face not $highlight")
+play_screen=("$p1_bar $highlight" "$p2_bar $highlight")
+over_screen=("$over_new_face $grey" "$over_exit_face $grey" "$over_empty $black")
