@@ -8,8 +8,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStringList>
 #include <QTransform>
 #include <array>
+#include <cmath>
 
 namespace artgen {
 namespace {
@@ -66,25 +68,34 @@ QPainterPath placedLettering(const QString &text, const QRectF &box, qreal slant
     return t.map(path);
 }
 
-/// Gold lettering with a dark rim and a drop shadow.
+/// Gold lettering, bevelled, with a dark rim and a drop shadow.
 void paintTitle(QPainter &p, const QString &text, const QRectF &box)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QPainterPath letters = placedLettering(text, box, -0.18);
-    const qreal rim = std::max<qreal>(1.5, box.height() / 24.0);
+    const qreal rim = std::max<qreal>(1.5, box.height() / 26.0);
+    const QPainterPath letters
+        = placedLettering(text, box.adjusted(rim, rim, -2 * rim, -2 * rim), -0.18);
     const QRectF b = letters.boundingRect();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 0, 0, 220));
-    p.drawPath(letters.translated(rim * 1.4, rim * 1.4));
+    p.setPen(QPen(QColor(40, 6, 0), rim * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(40, 6, 0));
+    p.drawPath(letters.translated(rim * 1.3, rim * 1.3));
     QLinearGradient gold(0, b.top(), 0, b.bottom());
-    gold.setColorAt(0, QColor(255, 246, 180));
-    gold.setColorAt(0.45, QColor(255, 200, 50));
-    gold.setColorAt(0.55, QColor(230, 140, 20));
-    gold.setColorAt(1, QColor(255, 214, 90));
-    p.setPen(QPen(QColor(60, 20, 0), rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    gold.setColorAt(0, QColor(255, 248, 196));
+    gold.setColorAt(0.42, QColor(255, 204, 56));
+    gold.setColorAt(0.5, QColor(228, 136, 18));
+    gold.setColorAt(0.75, QColor(246, 176, 40));
+    gold.setColorAt(1, QColor(255, 222, 110));
+    p.setPen(QPen(QColor(70, 24, 0), rim * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(gold);
     p.drawPath(letters);
+    // Bevel: a light band along the upper-left inner edges, a dark one along the lower right.
+    const qreal bevel = rim * 0.9;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 240, 150));
+    p.drawPath(letters.subtracted(letters.translated(bevel, bevel)));
+    p.setBrush(QColor(120, 40, 0, 120));
+    p.drawPath(letters.subtracted(letters.translated(-bevel, -bevel)));
     p.restore();
 }
 
@@ -111,38 +122,88 @@ void paintButtonFace(QPainter &p, const QRect &r)
     p.restore();
 }
 
-/// The advert: pale sky over dunes, the title, Player 1's tank, and two grey button faces
-/// on the right for the WebSite and Feedback labels. The lower left stays light for the
-/// black "Close Window" text.
+/// Dark lettering, lines of one size stacked in box, each centred.
+void paintTagline(QPainter &p, const QStringList &lines, const QRectF &box, const QColor &ink)
+{
+    constexpr qreal lineGap = 0.55; // in lower-case heights
+    QList<QPainterPath> paths;
+    qreal widest = 0;
+    for (const QString &line : lines) {
+        paths << letteringPath(line);
+        widest = std::max(widest, paths.back().boundingRect().width());
+    }
+    constexpr qreal lineHeight = 1.45 + 0.45 + 0.34; // ascender, descender, stroke
+    const qreal total = lines.size() * lineHeight + (lines.size() - 1) * lineGap;
+    const qreal scale = std::min(box.width() / widest, box.height() / total);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QRectF b = paths[i].boundingRect();
+        QTransform t;
+        const qreal baseline = box.top() + scale * (1.45 + 0.17 + i * (lineHeight + lineGap));
+        t.translate(box.center().x() - scale * b.width() / 2, baseline);
+        t.scale(scale, scale);
+        t.translate(-b.left(), 0);
+        const QPainterPath placed = t.map(paths[i]);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawPath(placed.translated(1, 1));
+        p.setBrush(ink);
+        p.drawPath(placed);
+    }
+    p.restore();
+}
+
+/// The advert: pale sky over dunes, the title, Player 1's tank, a thank-you, and two grey
+/// button faces on the right for the WebSite and Feedback labels. The sand along the
+/// bottom stays light for the black "Close Window" text.
 QImage advert()
 {
     QImage img(350, 200, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    QLinearGradient sky(0, 0, 0, 200);
-    sky.setColorAt(0, QColor(150, 190, 240));
-    sky.setColorAt(0.55, QColor(236, 240, 250));
-    sky.setColorAt(1, QColor(250, 236, 200));
+    QLinearGradient sky(0, 0, 0, 150);
+    sky.setColorAt(0, QColor(126, 172, 236));
+    sky.setColorAt(1, QColor(238, 242, 252));
     p.fillRect(img.rect(), sky);
-    QPainterPath dune;
-    dune.moveTo(0, 150);
-    dune.cubicTo(90, 120, 160, 170, 350, 132);
-    dune.lineTo(350, 200);
-    dune.lineTo(0, 200);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 216, 160));
-    p.drawPath(dune);
-    paintTitle(p, QStringLiteral("Tarnwick"), QRectF(10, 10, 200, 42));
-    p.drawImage(QRectF(8, 62, 190, 124), sideViewTank(400, 262));
+    // A low sun, and two rows of dunes: the far one dusky, the near one pale.
+    QRadialGradient sun(QPointF(150, 132), 60);
+    sun.setColorAt(0, QColor(255, 250, 220));
+    sun.setColorAt(1, QColor(255, 250, 220, 0));
+    p.setBrush(sun);
+    p.drawEllipse(QPointF(150, 132), 60, 60);
+    QPainterPath far;
+    far.moveTo(0, 142);
+    far.cubicTo(70, 118, 130, 150, 210, 132);
+    far.cubicTo(270, 120, 320, 136, 350, 126);
+    far.lineTo(350, 200);
+    far.lineTo(0, 200);
+    p.setBrush(QColor(226, 196, 146));
+    p.drawPath(far);
+    QPainterPath near;
+    near.moveTo(0, 166);
+    near.cubicTo(90, 156, 200, 176, 350, 160);
+    near.lineTo(350, 200);
+    near.lineTo(0, 200);
+    QLinearGradient sand(0, 160, 0, 200);
+    sand.setColorAt(0, QColor(246, 226, 186));
+    sand.setColorAt(1, QColor(252, 240, 216));
+    p.setBrush(sand);
+    p.drawPath(near);
+    // The tank on the crest, its shadow on the sand.
+    p.setBrush(QColor(150, 120, 80, 110));
+    p.drawEllipse(QRectF(22, 160, 160, 10));
+    p.drawImage(QRectF(16, 60, 180, 118), sideViewTank(400, 262));
+    paintTitle(p, QStringLiteral("Tarnwick"), QRectF(8, 6, 200, 44));
+    paintTagline(p, {QStringLiteral("Thanks for"), QStringLiteral("playing!")},
+        QRectF(214, 14, 132, 76), QColor(24, 40, 110));
     paintButtonFace(p, QRect(216, 100, 129, 25));
     paintButtonFace(p, QRect(216, 133, 129, 25));
-    // Keep the corner under "Close Window" plain and light.
-    p.setBrush(QColor(250, 240, 214));
-    p.drawRect(QRectF(0, 170, 140, 30));
     return img;
 }
 
-/// The game's icon: Player 2's tank climbing, gun up, on a round badge, painted for each
+/// The game's icon: Player 1's tank, gun up, on a rounded badge, painted for each
 /// size so the small ones stay sharp.
 QImage icon(int size)
 {
@@ -158,7 +219,10 @@ QImage icon(int size)
     p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s * 0.2, s * 0.2);
     QImage tank = transparentImage(size, size);
     QPainter t(&tank);
-    paintTopViewTank(t, QRectF(s * 0.1, s * 0.22, s * 0.84, s * 0.56), blueLivery());
+    // Whole-pixel edges keep the small sizes sharp.
+    const qreal across = std::round(s * 0.2);
+    const qreal rear = std::round(s * 0.08);
+    paintTopViewTank(t, QRectF(rear, across, std::round(s * 0.86), s - 2 * across), blueLivery());
     t.end();
     p.drawImage(0, 0, tank.transformed(QTransform().rotate(-90)));
     return img;

@@ -149,22 +149,31 @@ Sprite woodTank()
     constexpr double turretY = 22.0, turretRadius = 4.6;
     Sprite s(tankWidth, tankHeight);
     Rng rng(0x3D00D);
-    // Planks run along the hull; each has its own tone and a wavy darker grain line.
-    std::array<double, hullRight - hullLeft + 1> plankTone{};
+    // Three planks run along the hull, each with its own tone; grain streaks follow the
+    // plank, and a dark seam separates neighbours.
+    constexpr std::array<int, 3> plankRight = {7, 11, 14};
+    std::array<double, 3> plankTone{};
     for (auto &t : plankTone)
-        t = 0.9 + rng.range(0, 20) / 100.0;
+        t = 0.92 + rng.range(0, 16) / 100.0;
+    std::array<double, hullRight - hullLeft + 1> grainPhase{};
+    for (auto &g : grainPhase)
+        g = rng.unit() * 6.28;
     for (int y = hullTop; y <= hullBottom; ++y) {
         for (int x = hullLeft; x <= hullRight; ++x) {
             const int col = x - hullLeft;
-            const double grain = std::sin((y + col * 7) * 0.9) + std::sin(y * 0.37 + col);
-            QRgb base = grain > 1.1 ? qRgb(128, 84, 44) : qRgb(206, 162, 108);
-            double f = plankTone[std::size_t(col)] + rng.range(-5, 5) / 100.0;
-            if (col % 3 == 2)
-                f -= 0.22; // the joint between planks
+            const std::size_t plank = x <= plankRight[0] ? 0 : (x <= plankRight[1] ? 1 : 2);
+            const double grain = std::sin(y * 0.55 + grainPhase[std::size_t(col)]);
+            double f = plankTone[plank] + rng.range(-4, 4) / 100.0;
+            if (grain > 0.8)
+                f -= 0.25; // a darker streak of late wood
+            const bool seam = x == plankRight[plank] && plank < 2;
+            const QRgb base = seam ? qRgb(112, 72, 38) : qRgb(212, 166, 110);
             if (x == hullLeft || y == hullTop)
-                f += 0.12;
+                f += 0.1;
             if (x == hullRight || y == hullBottom)
                 f -= 0.3;
+            if (y == hullTop + 1 || y == hullBottom - 2)
+                f -= 0.18; // the cross battens that hold the planks
             s.put(x, y, shade(base, f));
         }
     }

@@ -30,6 +30,9 @@ void paintTopViewTank(QPainter &p, const QRectF &box, const TankLivery &livery)
     const qreal trackWidth = h * 0.24;
     const qreal outline = std::max<qreal>(1.0, h / 28.0);
     const QColor ink(20, 16, 14);
+    // Below this size details turn to mud; a small tank keeps only its big shapes.
+    constexpr qreal detailedFrom = 16;
+    const bool detailed = h >= detailedFrom;
 
     // Tracks: a dark belt with lighter tread plates across it.
     for (const qreal top : {qreal(0), h - trackWidth}) {
@@ -37,6 +40,12 @@ void paintTopViewTank(QPainter &p, const QRectF &box, const TankLivery &livery)
         p.setPen(QPen(ink, outline));
         p.setBrush(livery.track.darker(170));
         p.drawRoundedRect(belt, trackWidth * 0.3, trackWidth * 0.3);
+        if (!detailed) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(livery.track);
+            p.drawRect(QRectF(0, top + outline, bodyLength, trackWidth - 2 * outline));
+            continue;
+        }
         const qreal plate = std::max<qreal>(2.0, bodyLength / 14.0);
         p.setPen(Qt::NoPen);
         for (qreal x = plate * 0.4; x + plate * 0.6 < bodyLength; x += plate) {
@@ -58,7 +67,9 @@ void paintTopViewTank(QPainter &p, const QRectF &box, const TankLivery &livery)
     p.setPen(QPen(ink, outline));
     p.setBrush(hullShade);
     p.drawRoundedRect(hull, h * 0.06, h * 0.06);
-    if (livery.woodGrain) {
+    if (!detailed) {
+        // No grain or slats at this size.
+    } else if (livery.woodGrain) {
         p.setPen(QPen(livery.hull.darker(160), std::max<qreal>(0.8, h / 40.0)));
         const int planks = 4;
         for (int i = 1; i < planks; ++i) {
@@ -100,6 +111,10 @@ void paintTopViewTank(QPainter &p, const QRectF &box, const TankLivery &livery)
     dome.setColorAt(1, livery.turret.darker(160));
     p.setBrush(dome);
     p.drawEllipse(turretCentre, r, r);
+    if (!detailed) {
+        p.restore();
+        return;
+    }
     p.setBrush(livery.turret.darker(130));
     p.setPen(QPen(ink, outline * 0.7));
     p.drawEllipse(turretCentre - QPointF(r * 0.35, -r * 0.1), r * 0.32, r * 0.32);
