@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include <ostream>
+
 using namespace tarnwick;
 
 namespace {
@@ -17,6 +19,11 @@ struct ChaseCase
     int endX;
     bool fires;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const ChaseCase &c)
+{
+    return os << c.name;
+}
 
 class ChaseTest : public MatchFixture,
                   public ::testing::WithParamInterface<std::tuple<ChaseCase, int>>

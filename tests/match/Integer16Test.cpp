@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include <ostream>
+
 using namespace tarnwick;
 
 namespace {
@@ -14,6 +16,11 @@ struct RoundCase
     double value;
     int expected;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const RoundCase &c)
+{
+    return os << c.value;
+}
 
 class RoundingTest : public ::testing::TestWithParam<RoundCase>
 {

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <ostream>
+
 using namespace tarnwick;
 
 namespace {
@@ -11,6 +13,11 @@ struct KeyCodeCase
     int code;
     bool stored;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const KeyCodeCase &c)
+{
+    return os << "code " << c.code;
+}
 
 class KeyTableTest : public ::testing::TestWithParam<KeyCodeCase>
 {
@@ -58,6 +65,11 @@ struct MoveCase
     int endX, endY;
 };
 
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const MoveCase &c)
+{
+    return os << c.name;
+}
+
 class MovementTest : public MatchFixture, public ::testing::WithParamInterface<MoveCase>
 {
 };
@@ -102,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(Ranges, MovementTest,
         MoveCase{"P2UpAndDownAtBottom", "HH", 2, {vkW, vkS}, 1, 216, 197, 216, 197},
         MoveCase{"P2IgnoresPlayer1Keys", "HH", 2, {vkLeft, vkRight, vkUp, vkDown}, 3, 216, 197, 216,
             197},
+        // Just at and just inside each bound.
+        MoveCase{"P1AtRightBoundStays", "HH", 1, {vkRight}, 1, 423, 5, 423, 5},
+        MoveCase{"P1InsideRightBoundMoves", "HH", 1, {vkRight}, 1, 422, 5, 432, 5},
+        MoveCase{"P1AtLeftBoundStays", "HH", 1, {vkLeft}, 1, 10, 5, 10, 5},
+        MoveCase{"P1InsideLeftBoundMoves", "HH", 1, {vkLeft}, 1, 11, 5, 1, 5},
+        MoveCase{"P1AtLowestRowStays", "HH", 1, {vkDown}, 1, 218, 60, 218, 60},
+        MoveCase{"P1AboveLowestRowMoves", "HH", 1, {vkDown}, 1, 218, 59, 218, 69},
+        MoveCase{"P2AtRiseBoundStays", "HH", 2, {vkW}, 1, 216, 142, 216, 142},
+        MoveCase{"P2BelowRiseBoundMoves", "HH", 2, {vkW}, 1, 216, 143, 216, 133},
+        MoveCase{"P2AtBottomBoundStays", "HH", 2, {vkS}, 1, 216, 192, 216, 192},
+        MoveCase{"P2AboveBottomBoundMoves", "HH", 2, {vkS}, 1, 216, 191, 216, 201},
+        MoveCase{"P2AtRightBoundStays", "HH", 2, {vkD}, 1, 423, 197, 423, 197},
         MoveCase{"ComputerP1IgnoresItsKeys", "CH", 1, {vkLeft, vkDown}, 3, 218, 5, 218, 5},
         MoveCase{"ComputerP2IgnoresItsKeys", "HC", 2, {vkA, vkW}, 3, 216, 197, 216, 197},
         MoveCase{"HumanP2BesideComputerP1", "CH", 2, {vkA}, 1, 216, 197, 206, 197},
@@ -165,6 +189,11 @@ TEST_P(GameKeysTest, F2UnloadsAndShowsTheCommandsWindowOnAlternateTicks)
     EXPECT_EQ(v.blnCmdShown, -1);
     EXPECT_EQ(host.names(),
         (std::vector<std::string>{"unloadCommands", "showCommands", "focusPlaySurface"}));
+    // Only -1 counts as shown: any other value shows the window.
+    host.calls.clear();
+    v.blnCmdShown = 1;
+    ReadKeys(v, host);
+    EXPECT_EQ(host.names(), (std::vector<std::string>{"showCommands", "focusPlaySurface"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, GameKeysTest, ::testing::Values("HH", "HC", "CH", "CC"));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <ostream>
+
 using namespace tarnwick;
 
 namespace {
@@ -11,6 +13,11 @@ struct CompStepCase
     const char *players;
     int expected;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const CompStepCase &c)
+{
+    return os << '"' << c.players << '"';
+}
 
 class CompStepTest : public MatchFixture, public ::testing::WithParamInterface<CompStepCase>
 {

@@ -2,6 +2,8 @@
 
 #include "RunTimeError.h"
 
+#include <ostream>
+
 using namespace tarnwick;
 
 namespace {
@@ -41,6 +43,11 @@ struct KindCase
     const char *players;
     int compMoves;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const KindCase &c)
+{
+    return os << c.players;
+}
 
 class TickKindsTest : public MatchFixture, public ::testing::WithParamInterface<KindCase>
 {

@@ -1,5 +1,7 @@
 #include "MatchFixture.h"
 
+#include <ostream>
+
 using namespace tarnwick;
 
 namespace {
@@ -61,6 +63,11 @@ struct SpawnCase
     int shotX, shotY;
 };
 
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const SpawnCase &c)
+{
+    return os << "P" << c.player << " at " << c.tankX << "," << c.tankY;
+}
+
 class ShotSpawnTest : public MatchFixture, public ::testing::WithParamInterface<SpawnCase>
 {
 };
@@ -99,6 +106,11 @@ struct HitCase
     int yBefore; // shot's top before the move
     bool hits;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const HitCase &c)
+{
+    return os << c.name;
+}
 
 class HitTest : public MatchFixture, public ::testing::WithParamInterface<HitCase>
 {
@@ -167,6 +179,11 @@ struct LeaveCase
     int yAfter;
     bool stillFlying;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const LeaveCase &c)
+{
+    return os << "P" << c.shooter << " at " << c.yAfter;
+}
 
 class LeaveFieldTest : public MatchFixture, public ::testing::WithParamInterface<LeaveCase>
 {
@@ -237,6 +254,36 @@ TEST_P(BarTest, FortiethHitEndsTheMatchAndLaterHitsKeepZero)
 
 INSTANTIATE_TEST_SUITE_P(BothPlayers, BarTest, ::testing::Values(1, 2));
 
+struct BarOutCase
+{
+    float before;
+    bool out;
+};
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const BarOutCase &c)
+{
+    return os << "bar " << c.before;
+}
+
+class BarOutTest : public MatchFixture, public ::testing::WithParamInterface<BarOutCase>
+{
+};
+
+TEST_P(BarOutTest, BarHasRunOutAtFifteenTwipsOrLess)
+{
+    start("HH");
+    v.shpP2TOPWidth = GetParam().before;
+    v.P1Shots[0] = ShotRec{-1, static_cast<std::int16_t>(v.intP2X + 5), 180};
+    MoveShots(v, host);
+    EXPECT_EQ(v.shpP2TOPWidth, std::max(0.0f, GetParam().before - 50));
+    EXPECT_EQ(host.count("ShowScreen Over"), GetParam().out ? 1 : 0);
+    EXPECT_EQ(host.timerEnabled, !GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, BarOutTest,
+    ::testing::Values(BarOutCase{66, false}, BarOutCase{65.5f, false}, BarOutCase{65, true},
+        BarOutCase{30, true}));
+
 // Fire, move down 10 and fire again: the two shots fly 14 pixels apart and both hit in the
 // same tick.
 struct TwoShotsCase
@@ -245,6 +292,11 @@ struct TwoShotsCase
     float barAfter;
     int gameOvers;
 };
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const TwoShotsCase &c)
+{
+    return os << "bar " << c.barBefore;
+}
 
 class TwoShotsTest : public MatchFixture, public ::testing::WithParamInterface<TwoShotsCase>
 {

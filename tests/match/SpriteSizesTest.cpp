@@ -81,4 +81,38 @@ TEST_F(SpriteSizesTest, HitWindowsComeFromTheMaskAndShotSizes)
     EXPECT_EQ(v.P2Shots[1].Active, -1);
 }
 
+TEST_F(SpriteSizesTest, ComputerGuardsReadTheirOwnMaskAndFireReadsTheOpponents)
+{
+    v.intCompStep = 5;
+    // Right chase only while x + own mask width + 10 < 453: 413 + 40 and 417 + 36 are not.
+    v.intP1X = 413;
+    v.intP2X = 450;
+    CompMoveP1(v, host, random);
+    EXPECT_EQ(v.intP1X, 413);
+    v.intP1X = 450;
+    v.intP2X = 417;
+    CompMoveP2(v, host, random);
+    EXPECT_EQ(v.intP2X, 417);
+    EXPECT_EQ(v.P1Shots[0].Active, 0);
+    EXPECT_EQ(v.P2Shots[0].Active, 0);
+
+    // Fire while the left edges are less than the opponent's mask width apart; both movers
+    // sit at the left guard, with the opponent further left, so neither moves.
+    v.intP1X = 10;
+    v.intP2X = -15; // 25 apart: inside Player 2's 26
+    CompMoveP1(v, host, random);
+    EXPECT_EQ(v.P1Shots[0].Active, -1);
+    v.intP2X = 10;
+    v.intP1X = -19; // 29 apart: inside Player 1's 30
+    CompMoveP2(v, host, random);
+    EXPECT_EQ(v.P2Shots[0].Active, -1);
+
+    random.numbers = {0.0f};
+    v.intP1X = 450;
+    v.intP2X = 416; // 416 + 36 < 453: Player 2's own mask lets it move
+    CompMoveP2(v, host, random);
+    EXPECT_EQ(v.intP2X, 421);
+    EXPECT_TRUE(host.errors.empty());
+}
+
 } // namespace
