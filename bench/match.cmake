@@ -1,0 +1,4 @@
+# One full play tick: the rules plus the play-field redraw.
+add_executable(bench_playtick "${CMAKE_CURRENT_LIST_DIR}/match/PlayTickBench.cpp")
+target_link_libraries(bench_playtick PRIVATE match benchmark::benchmark)
+set_target_properties(bench_playtick PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
