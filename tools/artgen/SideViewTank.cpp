@@ -59,6 +59,22 @@ QImage sideViewTank(int width, int height)
     // Laid out on a 400 x 262 plan and scaled to the picture's size.
     p.scale(width / 400.0, height / 262.0);
 
+    // Exhaust smoke drifting up from the rear, thinning as it rises.
+    p.setPen(Qt::NoPen);
+    const struct
+    {
+        qreal x, y, r;
+        int alpha;
+    } puffs[] = {{30, 142, 7, 235}, {22, 127, 10, 210}, {19, 108, 12, 170}, {25, 86, 13, 120}};
+    for (const auto &puff : puffs) {
+        QRadialGradient g(QPointF(puff.x - puff.r * 0.3, puff.y - puff.r * 0.3), puff.r * 1.2);
+        g.setColorAt(0, QColor(236, 236, 242, puff.alpha));
+        g.setColorAt(0.7, QColor(200, 200, 210, puff.alpha / 2));
+        g.setColorAt(1, QColor(170, 170, 180, 0));
+        p.setBrush(g);
+        p.drawEllipse(QPointF(puff.x, puff.y), puff.r, puff.r);
+    }
+
     // Antenna behind everything, with a small pennant.
     p.setPen(QPen(QColor(150, 150, 160), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(168, 102), QPointF(150, 18));
@@ -114,6 +130,20 @@ QImage sideViewTank(int width, int height)
     p.drawRoundedRect(QRectF(46, 132, 46, 16), 3, 3);
     p.setBrush(QColor(90, 86, 96));
     p.drawRect(QRectF(20, 150, 16, 10));
+    // Stowage on the hull side: a tool box and a shovel in its clamps.
+    p.setBrush(verticalShade(154, 172, steel.darker(125)));
+    p.drawRoundedRect(QRectF(64, 154, 52, 17), 2, 2);
+    p.setPen(QPen(steel.lighter(160), 1.5));
+    p.drawLine(QPointF(82, 158), QPointF(98, 158));
+    p.setPen(QPen(QColor(150, 110, 60), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(236, 163), QPointF(292, 163));
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(QColor(120, 124, 136));
+    p.drawPolygon(
+        QPolygonF({QPointF(292, 157), QPointF(312, 159), QPointF(312, 167), QPointF(292, 169)}));
+    p.setBrush(QColor(50, 46, 60));
+    for (const qreal x : {248.0, 276.0})
+        p.drawRect(QRectF(x, 160, 4, 7));
 
     // Turret, with a long barrel, a muzzle brake and a commander's cupola.
     QLinearGradient barrelShade(0, 114, 0, 128);
@@ -133,6 +163,15 @@ QImage sideViewTank(int width, int height)
     p.drawPolygon(turret);
     p.setPen(QPen(steel.darker(210), 1.5));
     p.drawLine(QPointF(140, 124), QPointF(290, 124));
+    // Mantlet where the gun leaves the turret.
+    p.setPen(QPen(ink, 2.5));
+    p.setBrush(verticalShade(108, 136, steel.darker(110)));
+    p.drawRoundedRect(QRectF(286, 108, 20, 27), 6, 6);
+    // Machine gun on the cupola.
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(QColor(70, 70, 84));
+    p.drawRect(QRectF(214, 70, 42, 4));
+    p.drawRect(QRectF(208, 68, 12, 9));
     p.setPen(QPen(ink, 2.5));
     p.setBrush(verticalShade(76, 96, steel));
     p.drawRoundedRect(QRectF(180, 78, 46, 18), 5, 5);

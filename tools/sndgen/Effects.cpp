@@ -90,9 +90,8 @@ std::vector<double> shotSound()
         const double thump = std::sin(phase) * std::exp(-t / 0.07);
         out[i] = 0.9 * crack + 0.7 * thump;
     }
-    out = normalised(std::move(out), peakLevel);
     fadeEnds(out, edgeFade);
-    return out;
+    return normalised(std::move(out), peakLevel);
 }
 
 std::vector<double> hitSound()
@@ -119,9 +118,8 @@ std::vector<double> hitSound()
         const double pop = (noise.next() > 0.996 && t < 0.25) ? noise.next() * 0.8 : 0.0;
         out[i] = attack * (1.6 * roar + 0.8 * boom) + pop * std::exp(-t / 0.1);
     }
-    out = normalised(std::move(out), peakLevel);
     fadeEnds(out, edgeFade);
-    return out;
+    return normalised(std::move(out), peakLevel);
 }
 
 } // namespace sndgen
