@@ -102,6 +102,16 @@ void drawTurret(Sprite &s, double cx, double cy, double radius, int light)
     }
 }
 
+/// The commander's hatch: a small dark square on the turret's rear half.
+void drawHatch(Sprite &s, int left, int top)
+{
+    constexpr int rimLevel = 90, lidLevel = 125;
+    s.put(left, top, grey(rimLevel));
+    s.put(left + 1, top, grey(lidLevel));
+    s.put(left, top + 1, grey(lidLevel));
+    s.put(left + 1, top + 1, grey(rimLevel));
+}
+
 void drawBarrel(Sprite &s, int top, int bottom, QRgb lit, QRgb dark)
 {
     for (int y = top; y <= bottom; ++y) {
@@ -135,6 +145,7 @@ Sprite blueTank()
     drawTracks(s, trackTop, trackBottom, 205, rng);
     drawTurret(s, 10.0, turretY, turretRadius, 200);
     drawBarrel(s, int(turretY), barrelEnd, grey(215), grey(165));
+    drawHatch(s, 11, 7);
     for (int y = trackTop + 1; y <= trackBottom - 1; ++y) {
         s.soften(0, y);
         s.soften(tankWidth - 1, y);
@@ -180,6 +191,7 @@ Sprite woodTank()
     drawTracks(s, trackTop, trackBottom, 160, rng);
     drawTurret(s, 10.0, turretY, turretRadius, 150);
     drawBarrel(s, barrelEnd, int(turretY), qRgb(78, 66, 54), qRgb(44, 36, 30));
+    drawHatch(s, 11, 23);
     for (int y = trackTop + 1; y <= trackBottom - 1; ++y)
         s.soften(0, y);
     for (int y = trackTop + 1; y <= trackBottom; ++y)
