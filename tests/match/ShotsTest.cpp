@@ -1,4 +1,5 @@
 #include "MatchFixture.h"
+#include "RunTimeError.h"
 
 #include <ostream>
 
@@ -347,6 +348,59 @@ TEST_F(MatchFixture, BothBarsRunningOutInOneTickShowGameOverTwiceLastOnFinalWidt
     EXPECT_EQ(shown, (std::vector<std::pair<float, float>>{{50, 0}, {0, 0}}));
     EXPECT_EQ(host.names().back(), "processEvents");
     EXPECT_FALSE(host.timerEnabled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShotPoolTest, PoolGrowsUpToTheSixteenBitIndexAndNoFurther)
+{
+    start("HH");
+    constexpr std::size_t lastFitting = 32766; // indices 0..32765
+    v.P1Shots.assign(lastFitting - 3, ShotRec{-1, 0, 0});
+    FireP1(v, host);
+    ASSERT_EQ(v.P1Shots.size(), lastFitting);
+    EXPECT_EQ(v.P1Shots[lastFitting - 3].Active, -1);
+    v.P1Shots.assign(lastFitting, ShotRec{-1, 0, 0});
+    EXPECT_THROW(FireP1(v, host), RunTimeError);
+    EXPECT_EQ(v.P1Shots.size(), lastFitting);
+
+    // Through the key reader the overflow becomes a message.
+    hold({vk0});
+    ReadKeys(v, host);
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Overflow"});
+}
+
+// A host whose game-over screen starts the next match at once: the pools shrink under the
+// running MoveShots, which must report it rather than read past the end.
+class RestartingHost : public RecordingHost
+{
+public:
+    RestartingHost(MatchVars &vars) : RecordingHost(vars), vars(vars) { }
+    bool ShowScreen(const std::string &key) override
+    {
+        RecordingHost::ShowScreen(key);
+        StartMatch(vars, *this);
+        return true;
+    }
+
+private:
+    MatchVars &vars;
+};
+
+TEST(ShotPoolReplaced, PoolsReplacedDuringMoveShotsAreReportedNotOverrun)
+{
+    MatchVars v;
+    v.strPlayers = "HH";
+    RestartingHost host(v);
+    StartMatch(v, host);
+    v.P1Shots.assign(9, ShotRec{});
+    v.P1Shots[0] = ShotRec{-1, static_cast<std::int16_t>(v.intP2X + 5), 180};
+    v.shpP2TOPWidth = 50;
+    EXPECT_NO_THROW(MoveShots(v, host));
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Subscript out of range"});
+    EXPECT_EQ(v.P1Shots.size(), 6u);
 }
 
 } // namespace
