@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -94,6 +95,17 @@ TEST_F(WindowTest, isLaidOutInTwipsAtFifteenToAPixel)
     }
     EXPECT_DOUBLE_EQ(child<QLabel>("lblProgTitle")->font().pointSizeF(), 14.25);
     EXPECT_TRUE(child<QLabel>("lblProgTitle")->font().bold());
+}
+
+TEST_F(WindowTest, drawsTheBannerUnscaledAtTheTopLeftAndCarriesTheIcon)
+{
+    const QImage banner(QStringLiteral(":/uninstall/banner.png"));
+    ASSERT_EQ(banner.size(), QSize(350, 75));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    const QImage shown = window->grab().toImage();
+    // Corners of the banner that no control covers: unscaled, each pixel lands where it is.
+    for (const QPoint p : {QPoint(0, 0), QPoint(346, 74), QPoint(2, 74), QPoint(346, 2)})
+        EXPECT_EQ(QColor(shown.pixel(p)), QColor(banner.pixel(p))) << p.x() << "," << p.y();
 }
 
 TEST_F(WindowTest, asksWithTheTitleInEveryCaption)

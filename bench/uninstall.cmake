@@ -1,0 +1,3 @@
+# bench_removal: the uninstaller's removal run beside rm -rf on the same tree.
+add_executable(bench_removal "${CMAKE_CURRENT_LIST_DIR}/uninstall/BenchRemoval.cpp")
+target_link_libraries(bench_removal PRIVATE uninstall_window)
