@@ -66,4 +66,49 @@ TEST(Reproduction, committedSoundsMatchTheGeneratorByteForByte)
     }
 }
 
+struct BadOutput
+{
+    const char *generator;
+    bool withFolder; // false: no argument at all
+    int exitCode;
+};
+
+void PrintTo(const BadOutput &b, std::ostream *os)
+{
+    *os << b.generator << (b.withFolder ? " into a file's path" : " without a folder");
+}
+
+class GeneratorErrorTest : public testing::TestWithParam<BadOutput>
+{
+};
+
+TEST_P(GeneratorErrorTest, failsWithAMessageWhenItCannotWrite)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    // A folder inside a plain file cannot be made, whoever runs the test.
+    QFile blocker(tmp.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString program = QString::fromLatin1(GetParam().generator) == "artgen"
+        ? QStringLiteral(TARNWICK_ARTGEN)
+        : QStringLiteral(TARNWICK_SNDGEN);
+    QStringList args;
+    if (GetParam().withFolder)
+        args << tmp.filePath("file/inside");
+    QProcess p;
+    p.start(program, args);
+    ASSERT_TRUE(p.waitForFinished(generatorTimeoutMs));
+    EXPECT_EQ(p.exitCode(), GetParam().exitCode);
+    EXPECT_FALSE(p.readAllStandardError().isEmpty());
+}
+
+const BadOutput badOutputs[] = {
+    {"artgen", false, 2},
+    {"artgen", true, 1},
+    {"sndgen", false, 2},
+    {"sndgen", true, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Generators, GeneratorErrorTest, testing::ValuesIn(badOutputs));
+
 } // namespace

@@ -96,6 +96,50 @@ TEST(SideTank, isDrawnOnAnEmptyGroundThatBlackShowsThrough)
     EXPECT_GT(solid, tank.width() * tank.height() / 4);
 }
 
+struct GunDirection
+{
+    const char *file;
+    bool pointsRight; // else up
+};
+
+void PrintTo(const GunDirection &g, std::ostream *os)
+{
+    *os << g.file;
+}
+
+class TopViewTankTest : public testing::TestWithParam<GunDirection>
+{
+};
+
+TEST_P(TopViewTankTest, onlyTheBarrelReachesTheFarEdgeInTheMiddle)
+{
+    // Seen from above, the gun is what sticks out furthest: the content's outermost line
+    // towards the gun holds only a short run in the middle, across the tank's width.
+    const QImage img = artPicture(GetParam().file);
+    ASSERT_FALSE(img.isNull());
+    const bool right = GetParam().pointsRight;
+    const int lines = right ? img.width() : img.height();
+    const int across = right ? img.height() : img.width();
+    auto solid = [&](int along, int at) {
+        return right ? !isClear(img, along, at) : !isClear(img, at, lines - 1 - along);
+    };
+    int outermost = -1;
+    for (int along = lines - 1; along >= 0 && outermost < 0; --along)
+        for (int at = 0; at < across; ++at)
+            if (solid(along, at))
+                outermost = along;
+    ASSERT_GE(outermost, lines * 3 / 4) << "the gun reaches near the edge";
+    for (int at = 0; at < across; ++at) {
+        if (solid(outermost, at)) {
+            EXPECT_GT(at, across * 3 / 10) << "at " << at;
+            EXPECT_LT(at, across * 7 / 10) << "at " << at;
+        }
+    }
+}
+
+const GunDirection topViewTanks[] = {{"banner.png", true}, {"introWood.png", false}};
+INSTANTIATE_TEST_SUITE_P(Intro, TopViewTankTest, testing::ValuesIn(topViewTanks));
+
 TEST(Logo, isLetteringOnAClearGround)
 {
     const QImage logo = artPicture("logo.png");
