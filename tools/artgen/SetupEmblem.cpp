@@ -34,17 +34,28 @@ void paintSetupEmblem(QPainter &p, const QRectF &box)
     p.drawRect(QRectF(15, 36, 10, 4));
     p.drawRoundedRect(QRectF(2, 40, 36, 6), 1.5, 1.5);
 
-    // Opened software box, flaps up, standing to the right.
-    p.setBrush(QColor(222, 170, 70));
-    p.drawPolygon(QPolygonF({QPointF(34, 30), QPointF(44, 22), QPointF(48, 32)}));
-    p.drawPolygon(QPolygonF({QPointF(62, 30), QPointF(56, 20), QPointF(50, 32)}));
-    QLinearGradient front(34, 0, 62, 0);
-    front.setColorAt(0, QColor(250, 200, 90));
-    front.setColorAt(1, QColor(200, 140, 40));
+    // Opened software box to the right, seen from the front left: the back and side flaps
+    // stand up, the front flap hangs down over the printed front.
+    const QColor card(236, 178, 64);
+    p.setBrush(card.darker(115));
+    p.drawPolygon(QPolygonF({QPointF(43, 24), QPointF(62, 24), QPointF(59, 12), QPointF(40, 12)}));
+    p.setBrush(card.darker(105));
+    p.drawPolygon(QPolygonF({QPointF(36, 29), QPointF(43, 24), QPointF(39, 15), QPointF(31, 20)}));
+    p.setBrush(QColor(96, 58, 16));
+    p.drawPolygon(QPolygonF({QPointF(36, 29), QPointF(55, 29), QPointF(62, 24), QPointF(43, 24)}));
+    p.setBrush(card.darker(140));
+    p.drawPolygon(QPolygonF({QPointF(55, 29), QPointF(62, 24), QPointF(62, 49), QPointF(55, 55)}));
+    QLinearGradient front(36, 0, 55, 0);
+    front.setColorAt(0, card.lighter(115));
+    front.setColorAt(1, card);
     p.setBrush(front);
-    p.drawRect(QRectF(34, 30, 28, 24));
+    p.drawRect(QRectF(36, 29, 19, 26));
     p.setBrush(QColor(120, 40, 160));
-    p.drawRect(QRectF(38, 36, 20, 6));
+    p.drawRect(QRectF(39, 40, 13, 10));
+    p.setBrush(QColor(255, 230, 120));
+    p.drawEllipse(QPointF(45.5, 45), 3, 3);
+    p.setBrush(card.darker(120));
+    p.drawPolygon(QPolygonF({QPointF(36, 29), QPointF(55, 29), QPointF(53, 36), QPointF(34, 36)}));
 
     // Diskette lying in front.
     p.setBrush(QColor(40, 60, 120));
