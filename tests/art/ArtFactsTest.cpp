@@ -1,6 +1,7 @@
 // Every picture is in the resources under its exact name, at its size and format.
 #include "ArtPictures.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,12 @@ TEST_P(PictureSizeTest, loadsFromResourcesAtItsSize)
     EXPECT_EQ(img.height(), p.height);
     if (p.plainRgb) {
         EXPECT_FALSE(img.hasAlphaChannel());
+        // Sheet pictures stay within a 256-colour palette, as palette images would.
+        QSet<QRgb> colours;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                colours.insert(img.pixel(x, y));
+        EXPECT_LE(colours.size(), 256);
     }
 }
 
