@@ -68,7 +68,7 @@ TEST_P(MaskConventionTest, imageIsBlackWhereMaskShowsThroughAndColouredWhereItCo
             }
             if (m == black) {
                 ++covered;
-                // A black image pixel under a black mask would punch a hole in the sprite.
+                // Black here would show as a black hole in the sprite: a pixel left undrawn.
                 EXPECT_NE(image.pixel(x, y), black) << "at " << x << "," << y;
             }
         }

@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 #include <QStringList>
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 

@@ -54,7 +54,7 @@ struct Sprite
     }
     void put(int x, int y, QRgb colour)
     {
-        // A pure black sprite pixel would vanish in the XOR step's meaning; keep it visible.
+        // Sprite pixels stay off pure black, so black in an image always means "not drawn".
         image.setPixel(x, y, colour == black ? qRgb(1, 1, 1) : colour);
         mask.setPixel(x, y, black);
     }
