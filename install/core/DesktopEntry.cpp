@@ -1,0 +1,130 @@
+#include "DesktopEntry.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7f;
+constexpr std::string_view kExecMarker = "@EXEC@";
+constexpr std::string_view kPathMarker = "@PATH@";
+
+// Length of the UTF-8 sequence that starts at `text[i]`, or 0 when it is not a valid one
+// (overlong forms, surrogates and code points above U+10FFFF included).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned int codePoint = 0;
+    unsigned int smallest = 0;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xe0) == 0xc0) {
+        length = 2;
+        codePoint = lead & 0x1f;
+        smallest = 0x80;
+    } else if ((lead & 0xf0) == 0xe0) {
+        length = 3;
+        codePoint = lead & 0x0f;
+        smallest = 0x800;
+    } else if ((lead & 0xf8) == 0xf0) {
+        length = 4;
+        codePoint = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (byte(i + k) & 0x3f);
+    }
+    const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
+    if (codePoint < smallest || codePoint > 0x10ffff || surrogate)
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::string desktopStringValue(std::string_view value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == ' ' && i == 0)
+            out += "\\s";
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::string quoteExecArgument(std::string_view argument)
+{
+    std::string out = "\"";
+    for (char c : argument) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            out.push_back('\\');
+        else if (c == '%')
+            out.push_back('%');
+        out.push_back(c);
+    }
+    out.push_back('"');
+    return out;
+}
+
+void checkDesktopPath(std::string_view path)
+{
+    for (std::size_t i = 0; i < path.size();) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        if (c < kFirstPrintable || c == kDelete)
+            throw DesktopEntryError("the path \"" + std::string(path)
+                + "\" holds a control character, which a desktop entry "
+                  "cannot carry");
+        const std::size_t length = utf8SequenceLength(path, i);
+        if (length == 0)
+            throw DesktopEntryError("the path \"" + std::string(path)
+                + "\" is not valid UTF-8, which a desktop entry requires");
+        i += length;
+    }
+}
+
+std::string fillDesktopEntry(
+    std::string_view templateText, std::string_view program, std::string_view workingDir)
+{
+    checkDesktopPath(program);
+    checkDesktopPath(workingDir);
+    // The quoting applies first, the string escaping on top (it doubles the quoting's
+    // backslashes), as a reader undoes them in the opposite order. One pass, so that a path
+    // holding "@PATH@" stays as it is.
+    const std::string exec = desktopStringValue(quoteExecArgument(program));
+    const std::string path = desktopStringValue(workingDir);
+    std::string out;
+    for (std::size_t i = 0; i < templateText.size();) {
+        const std::string_view rest = templateText.substr(i);
+        if (rest.starts_with(kExecMarker)) {
+            out += exec;
+            i += kExecMarker.size();
+        } else if (rest.starts_with(kPathMarker)) {
+            out += path;
+            i += kPathMarker.size();
+        } else {
+            out.push_back(templateText[i++]);
+        }
+    }
+    return out;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The desktop entry names the installed game by its absolute path, which may hold any
+// character the file system allows. These functions write such a path so that a launcher
+// reads back exactly that path.
+namespace tarnwick {
+
+/// Thrown for a path that no desktop entry can carry (not UTF-8, or holding a control
+/// character such as a line break).
+class DesktopEntryError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// `value` as a string value of a key: backslash, tab, carriage return and line feed escaped,
+/// and a leading blank written as "\s" so that the reader does not trim it away.
+std::string desktopStringValue(std::string_view value);
+
+/// One argument of the Exec key, before the string escaping: in double quotes, with '"', '`',
+/// '$' and '\' escaped by a backslash and '%' doubled so that it is no field code.
+std::string quoteExecArgument(std::string_view argument);
+
+/// Throws DesktopEntryError unless `path` is valid UTF-8 free of control characters.
+void checkDesktopPath(std::string_view path);
+
+/// `templateText` with "@EXEC@" replaced by the Exec value that starts `program`, and "@PATH@"
+/// by the Path value naming `workingDir`. Both paths are checked with checkDesktopPath.
+std::string fillDesktopEntry(
+    std::string_view templateText, std::string_view program, std::string_view workingDir);
+
+} // namespace tarnwick

@@ -1,0 +1,96 @@
+#include "RecordWriter.h"
+
+#include "InstallRecord.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+void checkRecordable(const std::string &path)
+{
+    if (path.find_first_of("\r\n") != std::string::npos)
+        throw RecordError(
+            "the path \"" + path + "\" holds a line break, which the install record cannot carry");
+    if (!std::filesystem::path(path).is_absolute())
+        throw RecordError("the path \"" + path + "\" is not absolute");
+}
+
+std::size_t depthOf(const std::string &path)
+{
+    return static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
+}
+
+bool strictlyInside(const std::string &path, const std::string &folder)
+{
+    const std::string base = folder.ends_with('/') ? folder : folder + "/";
+    return path.size() > base.size() && path.starts_with(base);
+}
+
+} // namespace
+
+std::string normalPath(const std::string &path)
+{
+    std::string out = std::filesystem::path(path).lexically_normal().string();
+    while (out.size() > 1 && out.ends_with('/'))
+        out.pop_back();
+    return out;
+}
+
+RecordWriter::RecordWriter(const std::string &prefix) : prefix(normalPath(prefix)) { }
+
+void RecordWriter::addFile(const std::string &path)
+{
+    checkRecordable(path);
+    files.insert(normalPath(path));
+}
+
+void RecordWriter::addCreatedFolder(const std::string &path)
+{
+    checkRecordable(path);
+    const std::string folder = normalPath(path);
+    if (strictlyInside(folder, prefix))
+        folders.insert(folder);
+}
+
+void RecordWriter::carryOver(std::istream &previousRecord)
+{
+    InstallRecord record(previousRecord);
+    while (const auto line = record.nextLine()) {
+        const RecordEntry entry = parseRecordLine(*line);
+        if (entry.kind == RecordEntry::Kind::Other || entry.path.empty()
+            || !std::filesystem::path(entry.path).is_absolute())
+            continue;
+        if (entry.kind == RecordEntry::Kind::File && strictlyInside(normalPath(entry.path), prefix))
+            addFile(entry.path);
+        else if (entry.kind == RecordEntry::Kind::Dir)
+            addCreatedFolder(entry.path);
+    }
+}
+
+void RecordWriter::exclude(const std::string &path)
+{
+    excluded.insert(normalPath(path));
+}
+
+std::string RecordWriter::text() const
+{
+    std::string out;
+    for (const std::string &file : files)
+        if (!excluded.contains(file))
+            out.append(kFilePrefix).append(file).append(kLineEnd);
+    std::vector<std::string> ordered(folders.begin(), folders.end());
+    std::stable_sort(ordered.begin(), ordered.end(),
+        [](const auto &a, const auto &b) { return depthOf(a) > depthOf(b); });
+    for (const std::string &folder : ordered)
+        if (!excluded.contains(folder))
+            out.append(kDirPrefix).append(folder).append(kLineEnd);
+    return out;
+}
+
+} // namespace tarnwick

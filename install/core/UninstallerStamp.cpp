@@ -1,0 +1,32 @@
+#include "UninstallerStamp.h"
+
+#include "Trailer.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace tarnwick {
+
+void stampUninstallerCopy(const std::string &source, const std::string &target,
+    std::string_view title, std::string_view folder)
+{
+    // Refuse before anything is written.
+    makeTrailer(title, folder);
+    const std::string part = target + ".part";
+    std::error_code error;
+    fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
+    if (error)
+        throw std::runtime_error("cannot copy " + source + " to " + part + ": " + error.message());
+    try {
+        stampTrailer(part, title, folder);
+        fs::rename(part, target);
+    } catch (...) {
+        fs::remove(part, error);
+        throw;
+    }
+}
+
+} // namespace tarnwick

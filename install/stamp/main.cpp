@@ -1,0 +1,116 @@
+// tarnwick-stamp: what the install step runs to write the files that depend on where the game
+// was installed.
+//   tarnwick-stamp trailer SOURCE TARGET TITLE FOLDER
+//       TARGET <- the uninstaller SOURCE with the trailer for TITLE and FOLDER appended
+//   tarnwick-stamp desktop TEMPLATE TARGET PROGRAM WORKDIR
+//       TARGET <- TEMPLATE with @EXEC@ and @PATH@ filled in for PROGRAM and WORKDIR
+//   tarnwick-stamp record TARGET PREFIX LIST
+//       TARGET <- the install record; LIST holds lines "file PATH", "created PATH" (a folder
+//       the install made), "exclude PATH" and "previous PATH" (an earlier install's record)
+// Any refusal or failure is one line on stderr and exit status 1; usage errors exit with 2.
+
+#include "DesktopEntry.h"
+#include "RecordWriter.h"
+#include "UninstallError.h"
+#include "UninstallerStamp.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+constexpr std::string_view kUsageText
+    = "usage: tarnwick-stamp trailer SOURCE TARGET TITLE FOLDER\n"
+      "       tarnwick-stamp desktop TEMPLATE TARGET PROGRAM WORKDIR\n"
+      "       tarnwick-stamp record TARGET PREFIX LIST\n";
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Written beside the target and renamed over it, so a failure never leaves half a file.
+void writeFile(const std::string &path, const std::string &text)
+{
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(part);
+            throw std::runtime_error("cannot write " + part);
+        }
+    }
+    std::filesystem::rename(part, path);
+}
+
+std::string makeRecord(const std::string &prefix, const std::string &listPath)
+{
+    tarnwick::RecordWriter record(prefix);
+    std::istringstream list(readFile(listPath));
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty())
+            continue;
+        const std::size_t blank = line.find(' ');
+        const std::string kind = line.substr(0, blank);
+        const std::string path = blank == std::string::npos ? "" : line.substr(blank + 1);
+        if (kind == "file") {
+            record.addFile(path);
+        } else if (kind == "created") {
+            record.addCreatedFolder(path);
+        } else if (kind == "exclude") {
+            record.exclude(path);
+        } else if (kind == "previous") {
+            std::ifstream previous(path, std::ios::binary);
+            if (previous)
+                record.carryOver(previous);
+        } else {
+            throw std::runtime_error("unknown line in " + listPath + ": " + line);
+        }
+    }
+    return record.text();
+}
+
+int run(const std::vector<std::string> &args)
+{
+    const std::string command = args.empty() ? "" : args[0];
+    if (command == "trailer" && args.size() == 5) {
+        tarnwick::stampUninstallerCopy(args[1], args[2], args[3], args[4]);
+    } else if (command == "desktop" && args.size() == 5) {
+        writeFile(args[2], tarnwick::fillDesktopEntry(readFile(args[1]), args[3], args[4]));
+    } else if (command == "record" && args.size() == 4) {
+        writeFile(args[1], makeRecord(args[2], args[3]));
+    } else {
+        std::cerr << kUsageText;
+        return kUsage;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    try {
+        return run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const tarnwick::UninstallError &e) {
+        std::cerr << "tarnwick-stamp: " << e.description() << '\n';
+    } catch (const std::exception &e) {
+        std::cerr << "tarnwick-stamp: " << e.what() << '\n';
+    }
+    return kFailed;
+}

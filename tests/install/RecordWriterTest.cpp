@@ -1,0 +1,196 @@
+#include "RecordWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using tarnwick::RecordError;
+using tarnwick::RecordWriter;
+
+namespace {
+
+const std::string kPrefix = "/home/a b/Tarnwick";
+
+struct Line
+{
+    std::string kind; // "File" or "Dir"
+    std::string path;
+};
+
+// Splits the record into entries, failing on any line that is not "File: " or "Dir:  " + path
+// ended by CR LF.
+std::vector<Line> entries(const std::string &record)
+{
+    std::vector<Line> out;
+    std::size_t at = 0;
+    while (at < record.size()) {
+        const std::size_t end = record.find("\r\n", at);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "line without CR LF: " << record.substr(at);
+            break;
+        }
+        const std::string line = record.substr(at, end - at);
+        if (line.starts_with("File: "))
+            out.push_back({"File", line.substr(6)});
+        else if (line.starts_with("Dir:  "))
+            out.push_back({"Dir", line.substr(6)});
+        else
+            ADD_FAILURE() << "unexpected line: " << line;
+        at = end + 2;
+    }
+    return out;
+}
+
+bool inside(const std::string &path, const std::string &folder)
+{
+    return path.starts_with(folder + "/");
+}
+
+std::vector<std::string> pathsOf(const std::vector<Line> &lines, const std::string &kind)
+{
+    std::vector<std::string> out;
+    for (const Line &line : lines)
+        if (line.kind == kind)
+            out.push_back(line.path);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(RecordWriter, WritesFileAndDirLinesEndedByCrLf)
+{
+    RecordWriter record(kPrefix);
+    record.addCreatedFolder(kPrefix + "/SND");
+    record.addFile(kPrefix + "/SND/Shot.wav");
+    EXPECT_EQ(record.text(), "File: " + kPrefix + "/SND/Shot.wav\r\nDir:  " + kPrefix + "/SND\r\n");
+}
+
+TEST(RecordWriter, EmptiesEveryFolderBeforeItsLineComes)
+{
+    // Added in an unhelpful order: parents first, files last.
+    const std::vector<std::string> folders
+        = {"share", "share/icons", "share/icons/hicolor", "share/icons/hicolor/16x16",
+            "share/icons/hicolor/16x16/apps", "share/icons/hicolor/256x256",
+            "share/icons/hicolor/256x256/apps", "share/applications", "SND"};
+    const std::vector<std::string> files
+        = {"tarnwick", "share/applications/t.desktop", "share/icons/hicolor/16x16/apps/t.png",
+            "share/icons/hicolor/256x256/apps/t.png", "SND/Hit.wav", "SND/Shot.wav"};
+    RecordWriter record(kPrefix);
+    for (const auto &folder : folders)
+        record.addCreatedFolder(kPrefix + "/" + folder);
+    for (const auto &file : files)
+        record.addFile(kPrefix + "/" + file);
+
+    const std::vector<Line> lines = entries(record.text());
+    ASSERT_EQ(lines.size(), folders.size() + files.size());
+    // Whatever lies inside a folder (a file or a folder) comes before the folder's own line.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(inside(lines[i].path, lines[j].path))
+                << lines[i].path << " is listed after the folder " << lines[j].path;
+
+    std::vector<std::string> wantFiles, wantFolders;
+    for (const auto &file : files)
+        wantFiles.push_back(kPrefix + "/" + file);
+    for (const auto &folder : folders)
+        wantFolders.push_back(kPrefix + "/" + folder);
+    std::sort(wantFiles.begin(), wantFiles.end());
+    std::sort(wantFolders.begin(), wantFolders.end());
+    EXPECT_EQ(pathsOf(lines, "File"), wantFiles);
+    EXPECT_EQ(pathsOf(lines, "Dir"), wantFolders);
+}
+
+TEST(RecordWriter, ListsOnlyFoldersStrictlyInsideThePrefix)
+{
+    RecordWriter record(kPrefix);
+    for (const std::string &folder : {kPrefix, kPrefix + "/", kPrefix + "/.",
+             std::string("/home/a b"), std::string("/"), kPrefix + "copy/SND", kPrefix + "/SND/.."})
+        record.addCreatedFolder(folder);
+    EXPECT_EQ(record.text(), "");
+}
+
+TEST(RecordWriter, NormalisesPathsAndListsEachOnce)
+{
+    RecordWriter record(kPrefix + "/");
+    record.addFile(kPrefix + "/./tarnwick");
+    record.addFile(kPrefix + "//tarnwick");
+    record.addCreatedFolder(kPrefix + "/SND/");
+    record.addCreatedFolder(kPrefix + "/x/../SND");
+    EXPECT_EQ(record.text(), "File: " + kPrefix + "/tarnwick\r\nDir:  " + kPrefix + "/SND\r\n");
+}
+
+TEST(RecordWriter, NeverListsTheUninstallerOrTheRecord)
+{
+    RecordWriter record(kPrefix);
+    record.exclude(kPrefix + "/uninstall");
+    record.exclude(kPrefix + "/install-record/");
+    record.exclude(kPrefix + "/install-record/Install_Info.txt");
+    record.addFile(kPrefix + "/uninstall");
+    record.addFile(kPrefix + "/install-record/Install_Info.txt");
+    record.addCreatedFolder(kPrefix + "/install-record");
+    record.addFile(kPrefix + "/tarnwick");
+    EXPECT_EQ(record.text(), "File: " + kPrefix + "/tarnwick\r\n");
+}
+
+TEST(RecordWriter, RefusesPathsTheRecordCannotCarry)
+{
+    RecordWriter record(kPrefix);
+    for (const std::string &bad : {kPrefix + "/a\r\nDir:  /home", kPrefix + "/a\nb",
+             kPrefix + "/a\r", std::string("rel/x"), std::string("")}) {
+        EXPECT_THROW(record.addFile(bad), RecordError) << bad;
+        EXPECT_THROW(record.addCreatedFolder(bad), RecordError) << bad;
+    }
+    EXPECT_EQ(record.text(), "");
+}
+
+TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
+{
+    // The first install made SND and share; the second finds them there and makes none.
+    std::istringstream previous("File: " + kPrefix
+        + "/SND/Shot.wav\r\n"
+          "File: "
+        + kPrefix
+        + "/old-only.txt\r\n"
+          "Dir:  "
+        + kPrefix
+        + "/share/applications\r\n"
+          "Dir:  "
+        + kPrefix
+        + "/SND\r\n"
+          "Dir:  "
+        + kPrefix
+        + "/share\r\n"
+          // Never taken over: outside the prefix, the prefix itself,
+          // relative, empty, wrong case, one blank after "Dir:".
+          "File: /etc/passwd\r\n"
+          "Dir:  /home/a b\r\n"
+          "Dir:  "
+        + kPrefix
+        + "\r\n"
+          "File: relative.txt\r\n"
+          "File: \r\n"
+          "file: "
+        + kPrefix
+        + "/lower.txt\r\n"
+          "Dir: "
+        + kPrefix
+        + "/oneblank\r\n"
+          "Dir:  "
+        + kPrefix + "/no-line-end");
+    RecordWriter record(kPrefix);
+    record.addFile(kPrefix + "/SND/Shot.wav");
+    record.addFile(kPrefix + "/tarnwick");
+    record.carryOver(previous);
+
+    const std::vector<Line> lines = entries(record.text());
+    EXPECT_EQ(pathsOf(lines, "File"),
+        (std::vector<std::string>{
+            kPrefix + "/SND/Shot.wav", kPrefix + "/old-only.txt", kPrefix + "/tarnwick"}));
+    EXPECT_EQ(pathsOf(lines, "Dir"),
+        (std::vector<std::string>{kPrefix + "/SND", kPrefix + "/no-line-end", kPrefix + "/share",
+            kPrefix + "/share/applications"}));
+}
+
+} // namespace
