@@ -1,4 +1,5 @@
 # Runs before any file of the install is copied.
+cmake_policy(VERSION 3.25)
 
 get_filename_component(TARNWICK_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 cmake_path(NORMAL_PATH TARNWICK_PREFIX)

@@ -1,6 +1,7 @@
 # Runs after every other file of the install is in place: writes the desktop entry and the
 # stamped uninstaller, then the record of all of it. Each goes through file(INSTALL), which
 # honours DESTDIR and adds it to the install manifest.
+cmake_policy(VERSION 3.25)
 
 function(tarnwick_stamp)
     execute_process(COMMAND "${TARNWICK_STAMP}" ${ARGV}
