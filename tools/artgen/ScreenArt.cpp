@@ -55,16 +55,19 @@ QImage introBomb(const QImage &bomb, const QImage &mask)
     return img;
 }
 
-/// Fits lettering into box, centred, keeping its proportions; returns the placed outline.
+/// Fits lettering into box, centred; it may widen a little to fill a long box. Returns the
+/// placed outline.
 QPainterPath placedLettering(const QString &text, const QRectF &box, qreal slant)
 {
+    constexpr qreal maxWiden = 1.2;
     QPainterPath path = letteringPath(text);
     path = QTransform().shear(slant, 0).map(path);
     const QRectF b = path.boundingRect();
-    const qreal scale = std::min(box.width() / b.width(), box.height() / b.height());
+    const qreal scaleY = std::min(box.width() / b.width(), box.height() / b.height());
+    const qreal scaleX = std::min(box.width() / b.width(), scaleY * maxWiden);
     QTransform t;
     t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
+    t.scale(scaleX, scaleY);
     t.translate(-b.center().x(), -b.center().y());
     return t.map(path);
 }
