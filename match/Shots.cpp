@@ -35,8 +35,10 @@ void hitBar(float &barWidth, MatchHost &host)
 
 bool p1ShotHitsP2(const ShotRec &s, const MatchVars &v, const MatchHost &host)
 {
+    if (!isTrue(s.Active))
+        return false;
     const float bottom = single(s.Y) + single(host.pictureHeight(picShotDownMask));
-    return isTrue(s.Active) && single(s.X) >= single(v.intP2X)
+    return single(s.X) >= single(v.intP2X)
         && single(s.X) < single(v.intP2X) + single(host.pictureWidth(PicWoodMask))
         && bottom > single(v.intP2Y) + 1
         && bottom < single(v.intP2Y) + single(host.pictureHeight(PicWoodMask));
