@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringView>
+#include <array>
 
 namespace tarnwick {
 
@@ -14,14 +15,31 @@ public:
     /// The one sheet of the run, loaded on first use.
     static const SpriteSheet &frmHold();
 
-    /// The picture of that name (Format_RGB32). Throws std::runtime_error for an unknown name.
+    /// A sheet read from "<folder>/<name>.png" for each picture name; frmHold() reads ":/art".
+    /// A picture that cannot be read is remembered as missing and reported when it is used.
+    explicit SpriteSheet(const QString &folder);
+
+    /// The picture of that name (Format_RGB32). Throws std::runtime_error for an unknown name
+    /// and for a picture that could not be loaded.
     const QImage &picture(QStringView name) const;
     int width(QStringView name) const { return picture(name).width(); }
     int height(QStringView name) const { return picture(name).height(); }
 
+    static constexpr int pictureCount = 20;
+    /// The names of the sheet's pictures, in the order the sheet lists them.
+    static const std::array<QStringView, pictureCount> &pictureNames();
+
 private:
     SpriteSheet();
-    QHash<QString, QImage> pictures;
+
+    struct Entry
+    {
+        QStringView name;
+        QImage image;
+        QString source; ///< where it was read from, for the error text
+    };
+    // A fixed table searched by name: lookups happen twice per sprite copy and must not allocate.
+    std::array<Entry, pictureCount> pictures;
 };
 
 } // namespace tarnwick
