@@ -32,14 +32,13 @@ void xorStep(QPainter &painter, const QImage &image, int x, int y)
 }
 
 void drawShots(QPainter &painter, const SpriteSheet &sheet, const std::vector<ShotRec> &shots,
-               QStringView maskName, QStringView imageName)
+    QStringView maskName, QStringView imageName)
 {
     const std::size_t count = shots.size(); // the upper bound is read once
     for (std::size_t i = 0; i < count; ++i) {
         const ShotRec &shot = shots[i];
         if (shot.Active != 0)
-            DrawMasked(painter, sheet.picture(maskName), sheet.picture(imageName), shot.X,
-                       shot.Y);
+            DrawMasked(painter, sheet.picture(maskName), sheet.picture(imageName), shot.X, shot.Y);
     }
 }
 
@@ -59,14 +58,14 @@ void DrawMasked(QImage &surface, const QImage &mask, const QImage &image, int x,
     DrawMasked(painter, mask, image, x, y);
 }
 
-void DrawField(QImage &surface, const MatchVars &v,
-               const std::function<void(const std::string &)> &showError)
+void DrawField(
+    QImage &surface, const MatchVars &v, const std::function<void(const std::string &)> &showError)
 {
     DrawField(surface, SpriteSheet::frmHold(), v, showError);
 }
 
 void DrawField(QImage &surface, const SpriteSheet &sheet, const MatchVars &v,
-               const std::function<void(const std::string &)> &showError)
+    const std::function<void(const std::string &)> &showError)
 {
     surface.fill(SystemColor::menuText);
     if (surface.isNull())
@@ -79,9 +78,9 @@ void DrawField(QImage &surface, const SpriteSheet &sheet, const MatchVars &v,
             if (v.blnShowBG != 0)
                 DrawMasked(painter, sheet.picture(u"picBG"), sheet.picture(u"picBG"), 0, 0);
             DrawMasked(painter, sheet.picture(u"picBlueMask"), sheet.picture(u"picBlue"), v.intP1X,
-                       v.intP1Y);
+                v.intP1Y);
             DrawMasked(painter, sheet.picture(u"PicWoodMask"), sheet.picture(u"PicWood"), v.intP2X,
-                       v.intP2Y);
+                v.intP2Y);
             drawShots(painter, sheet, v.P1Shots, u"picShotDownMask", u"picShotDown");
             drawShots(painter, sheet, v.P2Shots, u"picShotUpMask", u"picShotUp");
         } catch (const std::exception &error) {

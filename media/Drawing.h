@@ -23,12 +23,12 @@ void DrawMasked(QPainter &surface, const QImage &mask, const QImage &image, int 
 
 /// Paints the whole play field anew from the match state. An error stops the drawing at the
 /// failing step and is reported through showError; the function then returns normally.
-void DrawField(QImage &surface, const MatchVars &v,
-               const std::function<void(const std::string &)> &showError);
+void DrawField(
+    QImage &surface, const MatchVars &v, const std::function<void(const std::string &)> &showError);
 
 /// DrawField with the pictures of the given sheet instead of frmHold's.
 void DrawField(QImage &surface, const SpriteSheet &sheet, const MatchVars &v,
-               const std::function<void(const std::string &)> &showError);
+    const std::function<void(const std::string &)> &showError);
 
 /// The main window's fixed size, pixels.
 inline constexpr int borderWindowWidth = 491;

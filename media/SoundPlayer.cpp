@@ -1,28 +1,26 @@
 #include "SoundPlayer.h"
 
+#include "WaveFile.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
 #include <QDir>
 #include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QMediaDevices>
 #include <exception>
 
 namespace tarnwick {
 
-namespace {
-
-// The effect's sample cache is keyed by URL, so a file URL would keep playing what the file
-// held at its first use. A URL made of the contents themselves changes whenever the file does.
-QUrl contentsUrl(const QByteArray &contents)
-{
-    return QUrl(QStringLiteral("data:audio/wav;base64,")
-                + QString::fromLatin1(contents.toBase64()));
-}
-
-} // namespace
+// Played through an audio sink of our own rather than a sound effect: Qt 6.4's sample cache
+// can block the calling thread for good when the source changes after a damaged file, and it
+// keeps serving a file's first contents after the file has changed.
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer()
+{
+    stopPlaying();
+}
 
 void SoundPlayer::setErrorReporter(std::function<void(const std::string &)> report)
 {
@@ -36,24 +34,37 @@ QString SoundPlayer::resolve(const std::string &fileName)
     return QDir::current().absoluteFilePath(path);
 }
 
+void SoundPlayer::stopPlaying()
+{
+    if (sink) {
+        sink->stop(); // drops whatever the device has not played yet
+        sink.reset();
+    }
+    source.close();
+}
+
 bool SoundPlayer::PlayWav(const std::string &fileName)
 {
     try {
-        if (!effect)
-            effect = std::make_unique<QSoundEffect>();
-        effect->stop(); // one sound at a time: the new request cuts the old one
+        stopPlaying(); // one sound at a time: the new request cuts the old one
 
         QFile file(resolve(fileName));
         if (!file.open(QIODevice::ReadOnly))
             return true; // missing or unreadable: silence, and no error
-        const QByteArray contents = file.readAll();
-        if (contents != loaded) {
-            loaded = contents;
-            effect->setSource(contentsUrl(loaded));
-        }
-        // Loading and playback run on the sound system's side; a damaged file or an absent
-        // device leaves the effect silent without holding up the caller.
-        effect->play();
+        const std::optional<WaveFile> wave = WaveFile::parse(file.readAll());
+        if (!wave)
+            return true; // not a sound we can play: silence as well
+
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return true; // no sound device reachable: the game goes on without sound
+
+        source.setData(wave->frames);
+        source.open(QIODevice::ReadOnly);
+        sink = std::make_unique<QAudioSink>(device, wave->format);
+        // Kept until the next request: the sink turns idle once it has taken the last frames,
+        // while the device is still playing them.
+        sink->start(&source);
         return true;
     } catch (const std::exception &error) {
         if (reportError)

@@ -13,11 +13,26 @@ const QString artFolder = QStringLiteral(":/art");
 const std::array<QStringView, SpriteSheet::pictureCount> &SpriteSheet::pictureNames()
 {
     static const std::array<QStringView, pictureCount> names{
-        u"picBlue",          u"picBlueMask",    u"PicWood",         u"PicWoodMask",
-        u"picShotDown",      u"picShotDownMask", u"picShotUp",       u"picShotUpMask",
-        u"picBG",            u"picBomb",         u"picBombMask",     u"picBorderLeft",
-        u"picBorderRight",   u"picBorderTop",    u"picBorderBottom", u"picBorderCor",
-        u"picBorderTL",      u"picBorderTR",     u"picBorderBR",     u"picBorderBL",
+        u"picBlue",
+        u"picBlueMask",
+        u"PicWood",
+        u"PicWoodMask",
+        u"picShotDown",
+        u"picShotDownMask",
+        u"picShotUp",
+        u"picShotUpMask",
+        u"picBG",
+        u"picBomb",
+        u"picBombMask",
+        u"picBorderLeft",
+        u"picBorderRight",
+        u"picBorderTop",
+        u"picBorderBottom",
+        u"picBorderCor",
+        u"picBorderTL",
+        u"picBorderTR",
+        u"picBorderBR",
+        u"picBorderBL",
     };
     return names;
 }
@@ -51,12 +66,11 @@ const QImage &SpriteSheet::picture(QStringView name) const
             continue;
         if (entry.image.isNull())
             throw std::runtime_error("The picture " + name.toString().toStdString()
-                                     + " could not be loaded from "
-                                     + entry.source.toStdString() + ".");
+                + " could not be loaded from " + entry.source.toStdString() + ".");
         return entry.image;
     }
-    throw std::runtime_error("The sprite sheet has no picture named \"" + name.toString().toStdString()
-                             + "\".");
+    throw std::runtime_error(
+        "The sprite sheet has no picture named \"" + name.toString().toStdString() + "\".");
 }
 
 } // namespace tarnwick

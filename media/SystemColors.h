@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+// clang-format off
 /// The desktop's system colours, as the standard scheme of the game's era gives them.
 namespace SystemColor {
 inline const QColor windowBackground{255, 255, 255}; // 5
@@ -18,5 +19,6 @@ inline const QColor highlightText{255, 255, 255};    // 14
 inline const QColor buttonShadow{128, 128, 128};     // 16
 inline const QColor buttonText{0, 0, 0};             // 18
 } // namespace SystemColor
+// clang-format on
 
 } // namespace tarnwick

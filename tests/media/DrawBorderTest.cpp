@@ -10,7 +10,7 @@ namespace {
 constexpr QRgb grey(int level)
 {
     return 0xFF000000 | static_cast<QRgb>(level) << 16 | static_cast<QRgb>(level) << 8
-           | static_cast<QRgb>(level);
+        | static_cast<QRgb>(level);
 }
 
 // What the border must show at a pixel, on black and on a background other than black.

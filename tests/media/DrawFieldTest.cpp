@@ -116,9 +116,9 @@ TEST_F(DrawFieldTest, GrownPoolIsDrawnToItsUpperBoundAndFreeSlotsAreSkipped)
     MatchVars v = tanksAt(0, 0, 0, 197);
     for (int i = 0; i < 8; ++i)
         v.P1Shots.push_back(flying(200 + 10 * i, 50, vbFalse));
-    v.P1Shots.push_back(flying(300, 100));   // slot 8, beyond the six a match starts with
-    v.P2Shots.resize(7);                     // all free but the last
-    v.P2Shots[6] = flying(350, 100, 1);      // any non-zero Active flies
+    v.P1Shots.push_back(flying(300, 100)); // slot 8, beyond the six a match starts with
+    v.P2Shots.resize(7); // all free but the last
+    v.P2Shots[6] = flying(350, 100, 1); // any non-zero Active flies
     const QImage s = draw(v);
     ASSERT_TRUE(errors.empty());
     EXPECT_EQ(hex(word(s, 300, 101)), hex(SyntheticSheet::downFlame));
@@ -160,10 +160,12 @@ TEST_P(DrawFieldMissing, FailingStepStopsTheDrawingAndIsReportedOnce)
 
     const bool fails = c.drawnSteps < 5;
     ASSERT_EQ(errors.size(), fails ? 1U : 0U);
-    if (fails)
+    if (fails) {
         EXPECT_NE(errors[0].find(c.missing), std::string::npos) << errors[0];
+    }
     const bool bgDrawn = c.showBG != 0 && c.drawnSteps >= 1;
-    EXPECT_EQ(hex(word(s, 200, 120)), hex(bgDrawn ? SyntheticSheet::bgPixel(200, 120) : 0xFF000000));
+    EXPECT_EQ(
+        hex(word(s, 200, 120)), hex(bgDrawn ? SyntheticSheet::bgPixel(200, 120) : 0xFF000000));
     // Each sprite's pixel is either drawn over the background or the background alone.
     const auto under = [&](int x, int y) {
         return bgDrawn ? SyntheticSheet::bgPixel(x, y) : SyntheticSheet::black;
@@ -181,14 +183,13 @@ TEST_P(DrawFieldMissing, FailingStepStopsTheDrawingAndIsReportedOnce)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, DrawFieldMissing,
+INSTANTIATE_TEST_SUITE_P(Pictures, DrawFieldMissing,
     ::testing::Values(MissingCase{"Background", "picBG", vbTrue, 0},
-                      MissingCase{"BackgroundOffIsNeverRead", "picBG", vbFalse, 5},
-                      MissingCase{"TankOneImage", "picBlue", vbTrue, 1},
-                      MissingCase{"TankTwoMask", "PicWoodMask", vbTrue, 2},
-                      MissingCase{"DownShot", "picShotDownMask", vbTrue, 3},
-                      MissingCase{"UpShot", "picShotUp", vbTrue, 4}),
+        MissingCase{"BackgroundOffIsNeverRead", "picBG", vbFalse, 5},
+        MissingCase{"TankOneImage", "picBlue", vbTrue, 1},
+        MissingCase{"TankTwoMask", "PicWoodMask", vbTrue, 2},
+        MissingCase{"DownShot", "picShotDownMask", vbTrue, 3},
+        MissingCase{"UpShot", "picShotUp", vbTrue, 4}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DrawFieldTest, NextFrameAfterAFailureStartsAgainFromACleanSurface)

@@ -81,12 +81,11 @@ TEST_P(DrawMaskedSelfMask, PictureAsItsOwnMaskTakesOutTheSurfaceBits)
             EXPECT_EQ(hex(word(s, x, y)), hex(c.expected)) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, DrawMaskedSelfMask,
+INSTANTIATE_TEST_SUITE_P(Surfaces, DrawMaskedSelfMask,
     ::testing::Values(SelfMaskCase{"OnBlackExactly", 0xFF000000, 0xFFFFCC33, 0xFFFFCC33},
-                      SelfMaskCase{"OnBlackGrey51", 0xFF000000, 0xFF333333, 0xFF333333},
-                      SelfMaskCase{"OnColour", 0xFF0FF055, 0xFFFFCC33, 0xFFF00C22},
-                      SelfMaskCase{"OnWhiteNothingLeft", 0xFFFFFFFF, 0xFFFFCC33, 0xFF000000}),
+        SelfMaskCase{"OnBlackGrey51", 0xFF000000, 0xFF333333, 0xFF333333},
+        SelfMaskCase{"OnColour", 0xFF0FF055, 0xFFFFCC33, 0xFFF00C22},
+        SelfMaskCase{"OnWhiteNothingLeft", 0xFFFFFFFF, 0xFFFFCC33, 0xFF000000}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DrawMasked, AlphaByteStaysOpaqueThroughBothSteps)
@@ -132,26 +131,19 @@ TEST_P(DrawMaskedClip, OnlyTheInsidePartIsDrawnAndNothingElseChanges)
         for (int x = 0; x < s.width(); ++x) {
             const int ix = x - c.x, iy = y - c.y;
             const bool covered = ix >= 0 && ix < sw && iy >= 0 && iy < sh;
-            const QRgb expected =
-                covered ? qRgb(0x10 * (ix + 1), 0x10 * (iy + 1), 0x99) : under;
+            const QRgb expected = covered ? qRgb(0x10 * (ix + 1), 0x10 * (iy + 1), 0x99) : under;
             EXPECT_EQ(hex(word(s, x, y)), hex(expected)) << x << "," << y;
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, DrawMaskedClip,
-                         ::testing::Values(ClipCase{"Inside", 2, 1},
-                                           ClipCase{"PastLeftEdge", -2, 1},
-                                           ClipCase{"PastTopEdge", 2, -3},
-                                           ClipCase{"PastRightEdge", 5, 0},
-                                           ClipCase{"PastBottomEdge", 1, 3},
-                                           ClipCase{"OverTopLeftCorner", -1, -1},
-                                           ClipCase{"WhollyLeft", -3, 0},
-                                           ClipCase{"WhollyAbove", 0, -4},
-                                           ClipCase{"WhollyRight", 7, 0},
-                                           ClipCase{"WhollyBelow", 0, 5},
-                                           ClipCase{"FarAwayPositive", 32767, 32767},
-                                           ClipCase{"FarAwayNegative", -32768, -32768}),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(ClipCase{"Inside", 2, 1}, ClipCase{"PastLeftEdge", -2, 1},
+        ClipCase{"PastTopEdge", 2, -3}, ClipCase{"PastRightEdge", 5, 0},
+        ClipCase{"PastBottomEdge", 1, 3}, ClipCase{"OverTopLeftCorner", -1, -1},
+        ClipCase{"WhollyLeft", -3, 0}, ClipCase{"WhollyAbove", 0, -4},
+        ClipCase{"WhollyRight", 7, 0}, ClipCase{"WhollyBelow", 0, 5},
+        ClipCase{"FarAwayPositive", 32767, 32767}, ClipCase{"FarAwayNegative", -32768, -32768}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DrawMasked, NullSurfaceIsLeftAloneWithoutHarm)
 {

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace tarnwick::test {
@@ -23,7 +23,7 @@ public:
     static constexpr QRgb downFlame = 0xFFFFFF00;
     static constexpr QRgb upFlame = 0xFF00FFFF;
     static constexpr QRgb outlineGrey = 0xFF808080; ///< the one soft-edge pixel of picBlueMask
-    static constexpr QRgb outlineInk = 0xFF000040;  ///< picBlue's colour at that pixel
+    static constexpr QRgb outlineInk = 0xFF000040; ///< picBlue's colour at that pixel
     static constexpr int outlineX = 4;
     static constexpr int outlineY = 10;
 

@@ -1,0 +1,314 @@
+// The real sound path: a PulseAudio server of the test's own with a null sink, the game's
+// player playing to it, and parec recording what the sink put out.
+#include "SoundPlayer.h"
+#include "WavWriting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+
+namespace tarnwick::test {
+namespace {
+
+constexpr int startupLimitMs = 10000;
+constexpr int recordRate = 44100;
+constexpr int recordChannels = 2;
+constexpr int windowFrames = recordRate / 100; ///< 10 ms of sound per window
+constexpr int loudLevel = 500; ///< mean |sample| of a window that is heard
+const QString sinkName = QStringLiteral("tarnwick_test");
+
+// Children die with the test, even when it is killed by a timeout or a sanitizer abort.
+void dieWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+bool waitUntil(const std::function<bool()> &done, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void runEventsFor(int milliseconds)
+{
+    waitUntil([] { return false; }, milliseconds);
+}
+
+/// A private sound server, as a user's desktop would have one, with a sink that plays to
+/// nowhere. Rewinds are off so that what the monitor records is what was played, in order.
+class SoundServer
+{
+public:
+    SoundServer()
+    {
+        if (!dir.isValid())
+            return;
+        const QString runtime = dir.filePath("runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        socket = runtime + "/native";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path());
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("PULSE_RUNTIME_PATH", runtime);
+        env.insert("PULSE_STATE_PATH", dir.filePath("state"));
+        env.remove("PULSE_SERVER");
+        server.setProcessEnvironment(env);
+        server.setProcessChannelMode(QProcess::MergedChannels);
+        server.setStandardOutputFile(dir.filePath("server.log"));
+        dieWithParent(server);
+        // Run as root in CI: -n and --system=no keep it a plain per-user server all the same.
+        server.start("pulseaudio",
+            {"--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-n", "--system=no",
+                "--use-pid-file=no", "--log-target=stderr",
+                "--load=module-null-sink sink_name=" + sinkName + " norewinds=1",
+                "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    }
+
+    ~SoundServer()
+    {
+        server.terminate();
+        if (!server.waitForFinished(2000))
+            server.kill();
+        server.waitForFinished(2000);
+    }
+
+    /// Waits, bounded, until a client can talk to the server.
+    bool ready()
+    {
+        return waitUntil(
+                   [this] {
+                       if (server.state() == QProcess::NotRunning)
+                           return true; // gave up; reported below
+                       QProcess info;
+                       info.setProcessEnvironment(clientEnvironment());
+                       info.start("pactl", {"info"});
+                       return info.waitForFinished(2000) && info.exitCode() == 0;
+                   },
+                   startupLimitMs)
+            && server.state() == QProcess::Running;
+    }
+
+    QString address() const { return "unix:" + socket; }
+    QString log() const
+    {
+        QFile file(dir.filePath("server.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    QProcessEnvironment clientEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", address());
+        return env;
+    }
+
+private:
+    QTemporaryDir dir;
+    QString socket;
+    QProcess server;
+};
+
+/// Records the null sink's monitor as raw 16-bit stereo.
+class Recorder
+{
+public:
+    explicit Recorder(const SoundServer &server)
+    {
+        parec.setProcessEnvironment(server.clientEnvironment());
+        dieWithParent(parec);
+        parec.start("parec",
+            {"-d", sinkName + ".monitor", "--format=s16le",
+                "--channels=" + QString::number(recordChannels),
+                "--rate=" + QString::number(recordRate), "--raw", "--latency-msec=20"});
+    }
+    ~Recorder()
+    {
+        parec.kill();
+        parec.waitForFinished(2000);
+    }
+
+    /// True once recording is under way (the monitor delivers sound, silent or not).
+    bool started()
+    {
+        return waitUntil([this] { return take(), bytes.size() > 0; }, startupLimitMs);
+    }
+
+    /// Forgets what was recorded so far.
+    void restart()
+    {
+        take();
+        bytes.clear();
+    }
+
+    /// Mean |sample| of each 10 ms window recorded so far.
+    std::vector<int> windows()
+    {
+        take();
+        std::vector<int> levels;
+        const auto *samples = reinterpret_cast<const std::int16_t *>(bytes.constData());
+        const qsizetype perWindow = windowFrames * recordChannels;
+        const qsizetype count = bytes.size() / 2;
+        for (qsizetype start = 0; start + perWindow <= count; start += perWindow) {
+            long long sum = 0;
+            for (qsizetype i = start; i < start + perWindow; ++i)
+                sum += std::abs(static_cast<int>(samples[i]));
+            levels.push_back(static_cast<int>(sum / perWindow));
+        }
+        return levels;
+    }
+
+    int loudWindows()
+    {
+        const auto levels = windows();
+        return static_cast<int>(
+            std::count_if(levels.begin(), levels.end(), [](int l) { return l > loudLevel; }));
+    }
+
+    /// Waits, bounded, until at least `count` loud windows were recorded.
+    bool heard(int count, int limitMs)
+    {
+        return waitUntil([&] { return loudWindows() >= count; }, limitMs);
+    }
+
+private:
+    void take() { bytes.append(parec.readAllStandardOutput()); }
+
+    QProcess parec;
+    QByteArray bytes;
+};
+
+// One server for the whole run: the sound system connects to it once, at the first sound.
+class SoundServerEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        server = std::make_unique<SoundServer>();
+        ready = server->ready();
+        if (ready)
+            qputenv("PULSE_SERVER", server->address().toLocal8Bit());
+    }
+    void TearDown() override { server.reset(); }
+
+    static inline std::unique_ptr<SoundServer> server;
+    static inline bool ready = false;
+};
+
+const auto *const soundServerEnvironment
+    = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+
+class RealSound : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SoundServerEnvironment::ready)
+            << "the test's sound server did not start:\n"
+            << SoundServerEnvironment::server->log().toStdString();
+        ASSERT_TRUE(dir.isValid());
+        recorder = std::make_unique<Recorder>(*SoundServerEnvironment::server);
+        ASSERT_TRUE(recorder->started()) << "parec recorded nothing";
+    }
+
+    QString file(const char *name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Recorder> recorder;
+};
+
+constexpr int hearLimitMs = 5000;
+constexpr int shotWindows = 5; ///< 50 ms of a quarter-second shot, a safe floor
+
+TEST_F(RealSound, TheGamesShotIsHeard)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(TARNWICK_SOURCE_ROOT));
+    SoundPlayer player;
+    const bool requested = player.PlayWav("SND\\Shot.wav");
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(requested);
+    EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+        << "loud windows: " << recorder->loudWindows();
+}
+
+TEST_F(RealSound, ChangedFileIsHeardAsChanged)
+{
+    SoundPlayer player;
+    const std::string path = file("Sound.wav").toStdString();
+    ASSERT_TRUE(writeTone(file("Sound.wav"), 0.0, 0.3));
+    ASSERT_TRUE(player.PlayWav(path));
+    runEventsFor(600);
+    ASSERT_EQ(recorder->loudWindows(), 0);
+
+    ASSERT_TRUE(writeTone(file("Sound.wav"), 0.6, 0.3));
+    ASSERT_TRUE(player.PlayWav(path));
+    EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs)) << "the old contents were played";
+}
+
+TEST_F(RealSound, SameFileAgainRestartsItFromTheStart)
+{
+    SoundPlayer player;
+    ASSERT_TRUE(writeTone(file("Shot.wav"), 0.6, 0.2));
+    const std::string path = file("Shot.wav").toStdString();
+    for (int round = 0; round < 3; ++round) {
+        recorder->restart();
+        ASSERT_TRUE(player.PlayWav(path));
+        EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs)) << "round " << round;
+        runEventsFor(300); // played out
+    }
+}
+
+struct CutCase
+{
+    const char *name;
+    const char *next; ///< what the second request names
+};
+
+class RealSoundCut : public RealSound, public ::testing::WithParamInterface<CutCase>
+{
+};
+
+TEST_P(RealSoundCut, NewRequestCutsTheSoundStillPlaying)
+{
+    constexpr double longTone = 2.0;
+    constexpr int cutBeforeWindows = 100; ///< well under the long tone's 200 windows
+    ASSERT_TRUE(writeTone(file("Long.wav"), 0.6, longTone));
+    ASSERT_TRUE(writeTone(file("Quiet.wav"), 0.0, 0.3));
+    QFile damaged(file("Damaged.wav"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("RIFF....WAVEnot a wave at all");
+    damaged.close();
+
+    SoundPlayer player;
+    ASSERT_TRUE(player.PlayWav(file("Long.wav").toStdString()));
+    ASSERT_TRUE(recorder->heard(1, hearLimitMs))
+        << "the long tone never started; windows recorded: " << recorder->windows().size();
+    EXPECT_TRUE(player.PlayWav(file(GetParam().next).toStdString()));
+    runEventsFor(static_cast<int>(longTone * 1000) + 500);
+    EXPECT_LT(recorder->loudWindows(), cutBeforeWindows);
+    EXPECT_GT(recorder->loudWindows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, RealSoundCut,
+    ::testing::Values(CutCase{"SilentSound", "Quiet.wav"}, CutCase{"MissingFile", "Missing.wav"},
+        CutCase{"DamagedFile", "Damaged.wav"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tarnwick::test

@@ -1,0 +1,129 @@
+// Runs with the sound server pointed at nowhere: the game must go on without sound.
+#include "SoundPlayer.h"
+#include "WavWriting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tarnwick::test {
+namespace {
+
+// Lets the sound system's queued work (loading, device look-up) run for a while.
+void runEventsFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+struct RequestCase
+{
+    const char *name;
+    const char *file; ///< as the game names it, relative to the working directory
+};
+
+class PlayWavWithoutDevice : public ::testing::TestWithParam<RequestCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("SND"));
+        ASSERT_TRUE(writeTone(dir.filePath("SND/Shot.wav"), 0.5, 0.25));
+        QFile damaged(dir.filePath("SND/Damaged.wav"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("RIFF\xff\xff\xff\xffWAVEfmt garbage that is no wave");
+        damaged.close();
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QTemporaryDir dir;
+    QString previous;
+};
+
+TEST_P(PlayWavWithoutDevice, RequestIsMadeAndNoErrorIsReported)
+{
+    SoundPlayer player;
+    std::vector<std::string> errors;
+    player.setErrorReporter([&errors](const std::string &e) { errors.push_back(e); });
+    // Repeated, as a held fire key repeats it every tick.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(player.PlayWav(GetParam().file));
+        runEventsFor(50);
+    }
+    runEventsFor(300);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlayWavWithoutDevice,
+    ::testing::Values(RequestCase{"PresentFile", "SND\\Shot.wav"},
+        RequestCase{"MissingFile", "SND\\Hit.wav"},
+        RequestCase{"MissingFolder", "NoSuch\\Shot.wav"},
+        RequestCase{"DamagedFile", "SND\\Damaged.wav"}, RequestCase{"FolderNotFile", "SND"},
+        RequestCase{"EmptyName", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PlayWavWithoutDevice, MixedRequestsInQuickSuccessionAllSucceed)
+{
+    SoundPlayer player;
+    for (const char *file :
+        {"SND\\Shot.wav", "SND\\Hit.wav", "SND\\Shot.wav", "SND\\Damaged.wav", "SND\\Shot.wav"})
+        EXPECT_TRUE(player.PlayWav(file));
+    runEventsFor(300);
+}
+
+struct ResolveCase
+{
+    const char *name;
+    const char *file;
+    const char *expected; ///< relative to the working directory unless absolute
+};
+
+class SoundPath : public ::testing::TestWithParam<ResolveCase>
+{
+};
+
+TEST_P(SoundPath, BackslashIsAFolderSeparatorAgainstTheWorkingDirectory)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString expected = QDir::isAbsolutePath(GetParam().expected)
+        ? QString(GetParam().expected)
+        : QDir(dir.path()).filePath(GetParam().expected);
+    const QString resolved = SoundPlayer::resolve(GetParam().file);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(QDir::cleanPath(resolved).toStdString(), QDir::cleanPath(expected).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SoundPath,
+    ::testing::Values(ResolveCase{"GameName", "SND\\Shot.wav", "SND/Shot.wav"},
+        ResolveCase{"ForwardSlash", "SND/Hit.wav", "SND/Hit.wav"},
+        ResolveCase{"NestedBackslashes", "a\\b\\c.wav", "a/b/c.wav"},
+        ResolveCase{"Absolute", "/tmp/x/Shot.wav", "/tmp/x/Shot.wav"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SoundPathFollowsWorkingDirectory, ResolvedAtEachRequest)
+{
+    QTemporaryDir one, two;
+    ASSERT_TRUE(one.isValid() && two.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(one.path());
+    const QString first = SoundPlayer::resolve("SND\\Shot.wav");
+    QDir::setCurrent(two.path());
+    const QString second = SoundPlayer::resolve("SND\\Shot.wav");
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(first.startsWith(QDir(one.path()).canonicalPath()) || first.startsWith(one.path()));
+    EXPECT_TRUE(
+        second.startsWith(QDir(two.path()).canonicalPath()) || second.startsWith(two.path()));
+}
+
+} // namespace
+} // namespace tarnwick::test
