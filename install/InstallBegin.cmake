@@ -1,14 +1,20 @@
 # Runs before any file of the install is copied.
 cmake_policy(VERSION 3.25)
 
+if(CMAKE_INSTALL_PREFIX MATCHES "[;\\\r\n]")
+    # CMake's lists split at ';', its folder making at a backslash, the record at a line break.
+    message(FATAL_ERROR
+        "Tarnwick cannot be installed to \"${CMAKE_INSTALL_PREFIX}\": "
+        "the path holds a ';', a backslash or a line break")
+endif()
 get_filename_component(TARNWICK_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 cmake_path(NORMAL_PATH TARNWICK_PREFIX)
-if(TARNWICK_PREFIX MATCHES "[;\r\n]")
-    # CMake's own lists split at ';', and the record's lines at a line break.
-    message(FATAL_ERROR
-        "Tarnwick cannot be installed to \"${TARNWICK_PREFIX}\": "
-        "the path holds a ';' or a line break")
-endif()
+
+foreach(program IN ITEMS "${TARNWICK_GAME}" "${TARNWICK_UNINSTALL}" "${TARNWICK_STAMP}")
+    if(NOT EXISTS "${program}")
+        message(FATAL_ERROR "${program} is not built: run cmake --build on this build folder first")
+    endif()
+endforeach()
 
 set(TARNWICK_ABSENT_FOLDERS "")
 foreach(rel IN LISTS TARNWICK_LAYOUT_FOLDERS)

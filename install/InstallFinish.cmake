@@ -8,7 +8,7 @@ function(tarnwick_stamp)
                     RESULT_VARIABLE status ERROR_VARIABLE message)
     if(NOT status EQUAL 0)
         string(STRIP "${message}" message)
-        message(FATAL_ERROR "${message}")
+        message(FATAL_ERROR "tarnwick-stamp ${ARGV0} failed (${status}): ${message}")
     endif()
 endfunction()
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs that stage or refuse: with DESTDIR everything lands under the stage while the record,
-# the desktop entry and the uninstaller name the final place; a prefix that CMake's lists or the
-# record's lines cannot carry is refused before anything is copied.
+# Installs that stage, start from a relative prefix, or refuse: with DESTDIR everything lands
+# under the stage while the record and the desktop entry name the final place (also one full
+# of characters the entry must quote); a relative prefix is made absolute; a prefix that CMake
+# or the record cannot carry is refused before anything is copied.
 #   destdir.sh CMAKE BUILD
 set -uo pipefail
 cmake=${1:?cmake}
 build=${2:?build folder}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-destdir.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/desktop-read.sh"
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -34,16 +36,50 @@ else
     fail "staged install failed: $(tail -n 5 "$work/log")"
 fi
 
-bad_names=("semicolon" "line break")
-bad_prefixes=("$work/a;b" "$work/a"$'\n'"b")
-bad_words=("holds a ';'" "line break")
+# A final place with every character the desktop entry must quote or escape: the entry
+# passes its validator and reads back as that place.
+final='/nonexistent-tarnwick-'$$'/it'\''s "quoted" `tick` $HOME 100%'
+stage="$work/stage odd"
+if DESTDIR="$stage" "$cmake" --install "$build" --prefix "$final" >"$work/log" 2>&1; then
+    desktop="$stage$final/share/applications/io.github.tarnwick.Tarnwick.desktop"
+    desktop-file-validate "$desktop" >"$work/validate" 2>&1 && [ ! -s "$work/validate" ] ||
+        fail "desktop-file-validate: $(cat "$work/validate")"
+    path=$(desktop_value "$desktop" Path) && [ "$path" = "$final" ] ||
+        fail "Path reads back as \"$path\""
+    exec_value=$(desktop_value "$desktop" Exec) && exec_argv "$exec_value" &&
+        [ "${#exec_args[@]}" -eq 1 ] && [ "${exec_args[0]}" = "$final/tarnwick" ] ||
+        fail "Exec reads back as: ${exec_args[*]}"
+    grep -qxF "File: $final/tarnwick"$'\r' "$stage$final/install-record/Install_Info.txt" ||
+        fail "the record does not name the odd place"
+else
+    fail "install to an odd place failed: $(tail -n 5 "$work/log")"
+fi
+
+# A relative prefix is taken from the folder the install runs in; the record and the entry
+# still name absolute paths.
+mkdir -p "$work/rel base"
+if (cd "$work/rel base" && "$cmake" --install "$build" --prefix "my copy") >"$work/log" 2>&1; then
+    grep -qxF "File: $work/rel base/my copy/tarnwick"$'\r' \
+        "$work/rel base/my copy/install-record/Install_Info.txt" ||
+        fail "relative prefix: the record does not name absolute paths"
+    grep -qxF "Path=$work/rel base/my copy" \
+        "$work/rel base/my copy/share/applications/io.github.tarnwick.Tarnwick.desktop" ||
+        fail "relative prefix: Path is not absolute"
+else
+    fail "install to a relative prefix failed: $(tail -n 5 "$work/log")"
+fi
+rm -rf "$work/rel base"
+
+bad_names=("semicolon" "backslash" "line break")
+bad_prefixes=("$work/a;b" "$work/a\\b" "$work/a"$'\n'"b")
+bad_words=("holds a ';'" "backslash" "line break")
 for i in "${!bad_names[@]}"; do
     name=${bad_names[i]} prefix=${bad_prefixes[i]} words=${bad_words[i]}
     if "$cmake" --install "$build" --prefix "$prefix" >"$work/log" 2>&1; then
         fail "$name: the install went ahead"
     fi
     grep -qF "$words" "$work/log" || fail "$name: message lacks \"$words\": $(tail -n 3 "$work/log")"
-    leftovers=$(cd "$work" && ls -A | grep -v -e '^stage root$' -e '^log$')
+    leftovers=$(cd "$work" && ls -A | grep -v -e '^stage root$' -e '^stage odd$' -e '^log$' -e '^validate$')
     [ -z "$leftovers" ] || fail "$name: wrote $leftovers"
 done
 

@@ -8,6 +8,7 @@
 #   roundtrip.sh CMAKE BUILD TITLE
 e2e_name=${e2e_name:-install_roundtrip}
 source "${E2E_HARNESS:?}"
+source "$(dirname "$0")/desktop-read.sh"
 
 cmake=${1:?cmake}
 build=${2:?build folder}
@@ -32,62 +33,6 @@ snapshot() {
 new_entries() {
     LC_ALL=C comm -13 <(grep "^$1 " "$2" | cut -d' ' -f3- | grep '^\./') \
         <(grep "^$1 " "$3" | cut -d' ' -f3- | grep '^\./') | sed "s|^\./|$(printf '%s' "$prefix" | sed 's/[|&\\]/\\&/g')/|"
-}
-
-# desktop_value KEY: the key's value with a string value's escapes undone.
-desktop_value() {
-    local raw out="" i c
-    raw=$(grep -m 1 "^$1=" "$desktop") || e2e_fail "the desktop entry has no $1 key"
-    raw=${raw#*=}
-    for ((i = 0; i < ${#raw}; i++)); do
-        c=${raw:i:1}
-        if [ "$c" = '\' ]; then
-            i=$((i + 1))
-            case ${raw:i:1} in
-            s) out+=' ' ;; n) out+=$'\n' ;; t) out+=$'\t' ;; r) out+=$'\r' ;; '\') out+='\' ;;
-            *) e2e_fail "unknown escape in $1: \\${raw:i:1}" ;;
-            esac
-        else
-            out+=$c
-        fi
-    done
-    printf '%s' "$out"
-}
-
-# exec_argv VALUE: splits an Exec value into exec_args as a launcher does: arguments apart at
-# blanks, double quotes group, inside them a backslash escapes '"' '`' '$' '\', "%%" is '%'.
-exec_argv() {
-    local v=$1 i c arg="" quoted=no have=no
-    exec_args=()
-    for ((i = 0; i < ${#v}; i++)); do
-        c=${v:i:1}
-        if [ "$quoted" = yes ]; then
-            if [ "$c" = '\' ]; then
-                i=$((i + 1))
-                case ${v:i:1} in '"' | '`' | '$' | '\') arg+=${v:i:1} ;;
-                *) e2e_fail "bad escape in Exec: \\${v:i:1}" ;; esac
-            elif [ "$c" = '"' ]; then
-                quoted=no
-            elif [ "$c" = '%' ]; then
-                i=$((i + 1))
-                [ "${v:i:1}" = '%' ] || e2e_fail "field code %${v:i:1} in Exec"
-                arg+=%
-            else
-                arg+=$c
-            fi
-        elif [ "$c" = ' ' ]; then
-            [ "$have" = yes ] && exec_args+=("$arg")
-            arg="" have=no
-        elif [ "$c" = '"' ]; then
-            quoted=yes have=yes
-        else
-            case $c in [\`\$\\\'\&\;\|\<\>\(\)\*\?\#\~]) e2e_fail "unquoted '$c' in Exec" ;; esac
-            arg+=$c have=yes
-        fi
-    done
-    [ "$quoted" = no ] || e2e_fail "unclosed quote in Exec"
-    [ "$have" = yes ] && exec_args+=("$arg")
-    [ "${#exec_args[@]}" -gt 0 ] || e2e_fail "empty Exec"
 }
 
 # forget_pid PID: a process that has ended and been waited for is not signalled at teardown.
@@ -149,8 +94,9 @@ desktop-file-validate "$desktop" >"$e2e_work/validate.txt" 2>&1 && [ ! -s "$e2e_
     e2e_fail "desktop-file-validate: $(cat "$e2e_work/validate.txt")"
 appstreamcli validate --no-net "$metainfo" >"$e2e_work/validate.txt" 2>&1 ||
     e2e_fail "appstreamcli validate: $(cat "$e2e_work/validate.txt")"
-workdir=$(desktop_value Path)
-exec_argv "$(desktop_value Exec)"
+workdir=$(desktop_value "$desktop" Path) || e2e_fail "cannot read Path"
+exec_value=$(desktop_value "$desktop" Exec) || e2e_fail "cannot read Exec"
+exec_argv "$exec_value" || e2e_fail "cannot split Exec: $exec_value"
 [ "$workdir" = "$prefix" ] || e2e_fail "Path is \"$workdir\", not the prefix"
 [ "${exec_args[*]}" = "$prefix/tarnwick" ] || e2e_fail "Exec reads as: ${exec_args[*]}"
 [ -f "$workdir/SND/Shot.wav" ] || e2e_fail "no SND/Shot.wav in the entry's working directory"
