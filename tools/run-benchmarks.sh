@@ -3,7 +3,7 @@
 set -uo pipefail
 dir=${1:-build}
 for b in "$dir"/bench/bench_*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     "$b" --benchmark_min_time=0.2 || echo "(benchmark $(basename "$b") failed)"
 done

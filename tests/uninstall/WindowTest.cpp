@@ -39,7 +39,7 @@ protected:
     template <typename T> T *child(const char *name) const
     {
         auto *w = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
+        EXPECT_NE(w, nullptr);
         return w;
     }
     QString confirmText() const { return child<QLabel>("lblConfirm")->text(); }
@@ -117,6 +117,22 @@ TEST_F(WindowTest, asksWithTheTitleInEveryCaption)
     EXPECT_EQ(child<QPushButton>("cmdYes")->text(), " Yes");
     EXPECT_EQ(child<QPushButton>("cmdNo")->text(), "No");
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(WindowTest, showsATitleHoldingMarkupAsItIs)
+{
+    UninstallVars marked = vars;
+    marked.strTitle = "<b>Big</b> <i>Game</i>";
+    UninstallWindow other(marked);
+    auto *label = other.findChild<QLabel *>(QStringLiteral("lblProgTitle"));
+    ASSERT_NE(label, nullptr);
+    // Read as markup, the tags would vanish and the text would be narrower than they are.
+    const int tagsWidth = QFontMetrics(label->font()).horizontalAdvance("<b></b><i></i>");
+    QLabel rich(label->text());
+    rich.setFont(label->font());
+    rich.setTextFormat(Qt::RichText);
+    EXPECT_GE(label->sizeHint().width(), rich.sizeHint().width() + tagsWidth / 2);
+    EXPECT_EQ(other.findChild<QLabel *>(QStringLiteral("lblConfirm"))->textFormat(), Qt::PlainText);
 }
 
 TEST_F(WindowTest, yesRunsTheRemovalLockedAndEndsFinished)

@@ -108,6 +108,8 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
     lblProgTitle->setObjectName(QStringLiteral("lblProgTitle"));
     lblProgTitle->setGeometry(twipRect(120, 120, 5055, 975));
     lblProgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Titles and paths are shown as they are, never read as markup.
+    lblProgTitle->setTextFormat(Qt::PlainText);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(kTitlePointSize);
     titleFont.setBold(true);
@@ -119,6 +121,7 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
     lblConfirm->setObjectName(QStringLiteral("lblConfirm"));
     lblConfirm->setGeometry(twipRect(120, 1320, 4935, 495));
     lblConfirm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblConfirm->setTextFormat(Qt::PlainText);
     lblConfirm->setWordWrap(true);
     lblConfirm->setFont(QFont(QString::fromLatin1(kLabelFamily), kLabelPointSize));
 
