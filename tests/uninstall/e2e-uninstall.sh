@@ -63,11 +63,12 @@ make_tree() { # make_tree ROOT
         >"$root/game/info/Install_Info.txt"
     printf 'File: my notes.txt\r\nFile: %s/share/tarnwick.desktop\r\nfile: keep.txt\r\n' \
         "$root" >>"$root/game/info/Install_Info.txt"
-    printf 'Dir: saves\r\nFile: missing.txt' >>"$root/game/info/Install_Info.txt"
+    # A folder entry naming a file: its wait runs to the limit and the run goes on.
+    printf 'Dir: saves\r\nDir:  keep.txt\r\nFile: missing.txt' >>"$root/game/info/Install_Info.txt"
 }
 
-start_uninstaller() { # start_uninstaller ROOT; sets pid
-    (cd "$1/game" && exec ./uninstall) 2>"$1.stderr" &
+start_uninstaller() { # start_uninstaller ROOT [WORKING_DIR]; sets pid
+    (cd "${2:-$1/game}" && exec "$1/game/uninstall") 2>"$1.stderr" &
     pid=$!
     started+=("$pid")
 }
@@ -121,6 +122,32 @@ xdotool mousemove --window "$wid" "$no_x" "$buttons_y" click 1
 reap "$pid"
 [ "$status" -eq 0 ] || fail "exit status $status after No"
 [ "$(listing "$root")" = "$before" ] || fail "No changed the tree"
+
+echo "== Finish from another working directory"
+root="$work/elsewhere"
+make_tree "$root"
+"$stamp" "$root/game/uninstall" "Tarnwick" "info"
+mkdir "$root/cwd"
+echo unrelated >"$root/cwd/unrelated"
+before=$(listing "$root")
+start_uninstaller "$root" "$root/cwd"
+wait_for 30 has_window '^Uninstall Tarnwick$' || fail "no window: $(cat "$root.stderr")"
+wid=$(window_of '^Uninstall Tarnwick$')
+xdotool mousemove --window "$wid" "$yes_x" "$buttons_y" click 1
+wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
+wait_for 20 finish || fail "Finish did not end the uninstaller"
+reap "$pid"
+[ "$status" -eq 0 ] || fail "exit status $status after Finish"
+wait_for 30 test ! -e "$root/cwd/Del.sh" || fail "the script did not delete itself"
+# Relative entries name nothing here; the absolute one, the record and its folder go, and the
+# script, looking for the executable in its own folder, leaves it where it is.
+expected=$(echo "$before" | grep -vxF -e ./game/info -e ./game/info/Install_Info.txt \
+    -e ./share/tarnwick.desktop)
+actual=$(listing "$root")
+[ "$actual" = "$expected" ] || fail "after the run the tree holds:
+$actual
+expected:
+$expected"
 
 echo "== damaged trailer"
 root="$work/damaged"
