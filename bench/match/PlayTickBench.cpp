@@ -1,19 +1,28 @@
-// One play tick with a fixed number of shots in flight. The pools are put back outside the
-// timing after every tick, so each iteration sees the same field.
+// One play tick with a fixed number of shots in flight: the rules and the real play-field
+// redraw into a surface of the play screen's size. The pools are put back outside the timing
+// after every tick, so each iteration sees the same field.
 #include "ClockRandomSource.h"
+#include "Drawing.h"
 #include "MatchHost.h"
 #include "MatchVars.h"
 #include "PlayTick.h"
+#include "SpriteSheet.h"
 
+#include <QImage>
+#include <QString>
 #include <benchmark/benchmark.h>
-#include <map>
+#include <cstdio>
 #include <string>
-#include <utility>
 
 using namespace tarnwick;
 
 namespace {
 
+constexpr int surfaceW = 453;
+constexpr int surfaceH = 237;
+
+// Like the game's window, minus the window: sizes from the sprite sheet, drawing through
+// the media library; screens, sound and windows do nothing.
 class BenchHost : public MatchHost
 {
 public:
@@ -21,14 +30,15 @@ public:
 
     int pictureWidth(std::string_view name) const override
     {
-        return sizes.find(name)->second.first;
+        return SpriteSheet::frmHold().width(QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
     int pictureHeight(std::string_view name) const override
     {
-        return sizes.find(name)->second.second;
+        return SpriteSheet::frmHold().height(
+            QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
-    int surfaceWidth() const override { return 453; }
-    int surfaceHeight() const override { return 237; }
+    int surfaceWidth() const override { return surfaceW; }
+    int surfaceHeight() const override { return surfaceH; }
     bool ShowScreen(const std::string &) override { return true; }
     bool PlayWav(const std::string &) override { return true; }
     void showCommands() override { }
@@ -37,26 +47,26 @@ public:
     void showPlayFrame() override { }
     void copyPlayerNames() override { }
     void setPlayTimerEnabled(bool) override { }
-    void DrawField() override { benchmark::DoNotOptimize(&vars); }
+    void DrawField() override
+    {
+        tarnwick::DrawField(surface, vars, [this](const std::string &e) { showError(e); });
+    }
     void processEvents() override { }
-    void showError(const std::string &) override { }
+    void showError(const std::string &description) override
+    {
+        std::fprintf(stderr, "bench_playtick: %s\n", description.c_str());
+    }
 
 private:
     const MatchVars &vars;
-    std::map<std::string, std::pair<int, int>, std::less<>> sizes{
-        {"picBlue", {20, 35}},
-        {"picBlueMask", {20, 35}},
-        {"PicWoodMask", {20, 35}},
-        {"picShotUpMask", {3, 8}},
-        {"picShotDownMask", {3, 8}},
-    };
+    QImage surface{surfaceW, surfaceH, QImage::Format_RGB32};
 };
 
 // Half the shots fly down, half up, in columns away from both tanks and rows where one
 // tick neither retires nor lands them.
 void fillShots(MatchVars &v, int shots)
 {
-    constexpr int downColumns = 190;
+    constexpr int columnSpread = 190;
     constexpr int upColumnsFrom = 250;
     constexpr int rowsFrom = 40;
     constexpr int rowSpread = 160;
@@ -64,12 +74,12 @@ void fillShots(MatchVars &v, int shots)
     v.P2Shots.assign(static_cast<std::size_t>(shots - shots / 2), ShotRec{});
     int i = 0;
     for (ShotRec &s : v.P1Shots) {
-        s = ShotRec{-1, static_cast<std::int16_t>(i * 7 % downColumns),
+        s = ShotRec{-1, static_cast<std::int16_t>(i * 7 % columnSpread),
             static_cast<std::int16_t>(rowsFrom + i * 13 % rowSpread)};
         ++i;
     }
     for (ShotRec &s : v.P2Shots) {
-        s = ShotRec{-1, static_cast<std::int16_t>(upColumnsFrom + i * 7 % downColumns),
+        s = ShotRec{-1, static_cast<std::int16_t>(upColumnsFrom + i * 7 % columnSpread),
             static_cast<std::int16_t>(rowsFrom + i * 13 % rowSpread)};
         ++i;
     }
