@@ -21,11 +21,10 @@ fail() {
 
 # wait_for SECONDS COMMAND...: retries COMMAND every 0.1 s until it succeeds or time runs out.
 wait_for() {
-    local tries=$(($1 * 10))
+    local deadline=$((SECONDS + $1))
     shift
     while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
@@ -71,6 +70,15 @@ start_uninstaller() { # start_uninstaller ROOT [WORKING_DIR]; sets pid
     (cd "${2:-$1/game}" && exec "$1/game/uninstall") 2>"$1.stderr" &
     pid=$!
     started+=("$pid")
+}
+
+# dismiss: presses Return in the error box $box until $pid has ended.
+dismiss() {
+    running "$pid" || return 0
+    # Without a window manager the keyboard follows the pointer.
+    xdotool mousemove --window "$box" 20 20 key Return 2>/dev/null || true
+    sleep 0.3
+    ended "$pid"
 }
 
 reap() { # reap PID: waits (bounded) for it to end and sets status to its exit status
@@ -149,6 +157,26 @@ $actual
 expected:
 $expected"
 
+echo "== Finish where the script cannot be written"
+root="$work/noscript"
+make_tree "$root"
+"$stamp" "$root/game/uninstall" "Tarnwick" "info"
+mkdir "$root/game/Del.sh" # a folder in the script's place
+start_uninstaller "$root"
+wait_for 30 has_window '^Uninstall Tarnwick$' || fail "no window: $(cat "$root.stderr")"
+wid=$(window_of '^Uninstall Tarnwick$')
+xdotool mousemove --window "$wid" "$yes_x" "$buttons_y" click 1
+wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
+xdotool mousemove --window "$wid" "$no_x" "$buttons_y" click 1
+wait_for 30 grep -q '^Error 5: cannot write Del.sh' "$root.stderr" ||
+    fail "no error report: $(cat "$root.stderr")"
+wait_for 30 has_window '^Uninstall$' || fail "no error box"
+box=$(window_of '^Uninstall$')
+wait_for 20 dismiss || fail "the error box did not close on Return"
+reap "$pid"
+[ "$status" -eq 5 ] || fail "exit status $status when the script cannot be written"
+[ -x "$root/game/uninstall" ] || fail "the executable went although no script ran"
+
 echo "== damaged trailer"
 root="$work/damaged"
 make_tree "$root"
@@ -159,12 +187,6 @@ wait_for 30 grep -q '^Error 3: ' "$root.stderr" || fail "no error report: $(cat 
 wait_for 30 has_window '^Uninstall$' || fail "no error box"
 has_window '^Uninstall Tarnwick$' && fail "the window showed despite the damaged trailer"
 box=$(window_of '^Uninstall$')
-dismiss() {
-    running "$pid" || return 0
-    xdotool windowfocus "$box" key Return 2>/dev/null || true
-    sleep 0.3
-    ended "$pid"
-}
 wait_for 20 dismiss || fail "the error box did not close on Return"
 reap "$pid"
 [ "$status" -eq 3 ] || fail "exit status $status after a damaged trailer"
