@@ -40,8 +40,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    /// Writes and starts the self-removal script; reports and stops the program on failure and
-    /// returns the exit status.
+    /// Writes and starts the self-removal script. Returns the exit status: 0, or the error
+    /// number after the error report.
     int startSelfRemoval();
 
     UninstallVars state;
