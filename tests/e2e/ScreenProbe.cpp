@@ -3,10 +3,15 @@
 //   screenprobe grab FILE               the whole X screen of $DISPLAY, saved as PNG
 //   screenprobe pixel FILE X Y [X Y...] one "R G B" line per point
 //   screenprobe hash FILE X Y W H       a digest of a region, to see whether it changed
+//   screenprobe close WINDOW            asks the window manager to close a window, as its
+//                                       title bar's close button does (_NET_CLOSE_WINDOW)
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +23,9 @@
 namespace {
 
 constexpr int usageError = 2;
+// _NET_CLOSE_WINDOW's source: a pager or task bar, which window managers obey as they obey a
+// click on the close button.
+constexpr long sourcePager = 2;
 constexpr std::uint64_t fnvOffset = 14695981039346656037ull;
 constexpr std::uint64_t fnvPrime = 1099511628211ull;
 
@@ -64,6 +72,28 @@ int grab(int argc, char **argv, const char *file)
     return 0;
 }
 
+int requestClose(const char *window)
+{
+    char *end = nullptr;
+    const unsigned long id = std::strtoul(window, &end, 0);
+    if (end == window || *end != '\0' || id == 0)
+        return fail(std::string("not a window id: ") + window);
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return fail("cannot open the display");
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(id);
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = sourcePager;
+    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+        SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XCloseDisplay(display);
+    return sent ? 0 : fail("the close request was not sent");
+}
+
 std::optional<QImage> load(const char *file)
 {
     QImage image(QString::fromLocal8Bit(file));
@@ -106,11 +136,13 @@ int hash(const QImage &image, int x, int y, int w, int h)
 int main(int argc, char **argv)
 {
     if (argc < 3)
-        return fail("usage: screenprobe grab|pixel|hash FILE ...");
+        return fail("usage: screenprobe grab|pixel|hash|close FILE-OR-WINDOW ...");
     const std::string command = argv[1];
     const char *file = argv[2];
     if (command == "grab" && argc == 3)
         return grab(argc, argv, file);
+    if (command == "close" && argc == 3)
+        return requestClose(file);
 
     const auto numbers = toInts(argc - 3, argv + 3);
     if (!numbers)
@@ -118,7 +150,8 @@ int main(int argc, char **argv)
     const bool pixelArgs = command == "pixel" && !numbers->empty() && numbers->size() % 2 == 0;
     const bool hashArgs = command == "hash" && numbers->size() == 4;
     if (!pixelArgs && !hashArgs)
-        return fail("usage: screenprobe grab FILE | pixel FILE X Y... | hash FILE X Y W H");
+        return fail(
+            "usage: screenprobe grab FILE | pixel FILE X Y... | hash FILE X Y W H | close WINDOW");
 
     const auto image = load(file);
     if (!image)

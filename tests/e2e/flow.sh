@@ -29,18 +29,14 @@ e2e_click $setup_next
 started=$(e2e_now_ms)
 # The loading screen stands for two seconds before the match starts.
 e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
-e2e_log "match started $(($(e2e_now_ms) - started)) ms after the last Next"
+loading_ms=$(($(e2e_now_ms) - started))
+e2e_log "match started $loading_ms ms after the last Next"
+# Never sooner: the grab came after the switch, and the click reached the game at most a few
+# milliseconds before it was timed.
+[ "$loading_ms" -ge 1800 ] || e2e_fail "the loading screen stood only $loading_ms ms"
 
-# The Commands window opens with the match: a titled tool window whose frame starts at the
-# screen's top-left corner, kept out of the task bar.
+# The Commands window opens with the match (what it tells the window manager: windows.sh).
 e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
-commands_id=$win_id
-read -r left _ top _ <<<"$(e2e_frame_extents "$commands_id")"
-[ "$((win_x - ${left:-0}))" -eq 0 ] && [ "$((win_y - ${top:-0}))" -eq 0 ] ||
-    e2e_fail "Commands window frame at $((win_x - ${left:-0})),$((win_y - ${top:-0})), not 0,0"
-[ "${top:-0}" -gt 0 ] || e2e_fail "Commands window has no title bar"
-xprop -id "$commands_id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-    e2e_fail "Commands window is listed in the task bar"
 
 # Both computer players chase and fire on their own; a match lasts well under a minute.
 win_id=$main_id

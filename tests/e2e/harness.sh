@@ -31,11 +31,15 @@ export PULSE_CLIENTCONFIG="$e2e_work/pulse-client.conf"
 export PULSE_SERVER="unix:$e2e_work/no-sound-server"
 export QT_QPA_PLATFORM=xcb
 
-e2e_log() { printf '[%s] %s\n' "$e2e_name" "$*"; }
-
 e2e_now_ms() {
     local t=${EPOCHREALTIME/./}
     echo $((t / 1000))
+}
+e2e_t0=$(e2e_now_ms)
+
+e2e_log() {
+    local ms=$(($(e2e_now_ms) - e2e_t0))
+    printf '[%s +%d.%03ds] %s\n' "$e2e_name" $((ms / 1000)) $((ms % 1000)) "$*"
 }
 
 # e2e_deadline SECONDS: the moment, in ms, when a wait of SECONDS (scaled) gives up.
@@ -159,11 +163,15 @@ e2e_find_windows() {
 }
 
 # e2e_geometry WID: sets win_x, win_y, win_w, win_h (position on the screen, client size).
+# xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame twice.
 e2e_geometry() {
-    local WINDOW X Y WIDTH HEIGHT SCREEN out
-    out=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
-    eval "$out"
-    win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+    local out
+    out=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$out")
+    win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$out")
+    win_w=$(sed -n 's/^ *Width: *//p' <<<"$out")
+    win_h=$(sed -n 's/^ *Height: *//p' <<<"$out")
+    [ -n "$win_x" ] && [ -n "$win_y" ] && [ -n "$win_w" ] && [ -n "$win_h" ]
 }
 
 # e2e_wait_window NAME_REGEX W H SECONDS: waits until exactly one mapped window of that name
@@ -215,7 +223,8 @@ e2e_wait_no_window() {
 
 # e2e_click X Y: a left click at a point of the window last found (window coordinates).
 e2e_click() {
-    xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)) click 1
+    # No --sync: it waits for a motion that never comes when the pointer is already there.
+    xdotool mousemove $((win_x + $1)) $((win_y + $2)) click 1
 }
 
 e2e_grab() {
@@ -324,4 +333,12 @@ e2e_centred() {
     read -r sw sh < <(xdotool getdisplaygeometry)
     [ $((2 * win_x)) -ge $((sw - $1 - 2)) ] && [ $((2 * win_x)) -le $((sw - $1 + 2)) ] &&
         [ $((2 * win_y)) -ge $((sh - $2 - 2)) ] && [ $((2 * win_y)) -le $((sh - $2 + 2)) ]
+}
+
+# e2e_hold_key KEY: holds a key for a few play ticks. The game polls held keys once a tick
+# (80 ms), so a press shorter than that may pass unseen.
+e2e_hold_key() {
+    xdotool keydown "$1"
+    sleep 0.3
+    xdotool keyup "$1"
 }
