@@ -4,6 +4,7 @@
 #include "SystemColors.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -17,18 +18,36 @@ int roundHalfEven(float value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-// The two raster steps. drawImage at a point copies the whole picture at its own size, so
-// the size is read from the picture at every copy; the painter clips to the surface.
+// Qt hands a raster operation of 96 or more scanlines to its thread pool, and at the size of
+// the play field the hand-off costs more than the work; bands of this many rows stay on the
+// calling thread. AND and XOR act on each pixel alone, so the result is the same.
+constexpr int bandRows = 64;
+
+// One raster step: the whole picture at its own size (read from the picture at every copy),
+// clipped to the surface by the painter.
+void rasterStep(
+    QPainter &painter, QPainter::CompositionMode op, const QImage &picture, int x, int y)
+{
+    painter.setCompositionMode(op);
+    const int w = picture.width();
+    const int h = picture.height();
+    if (h <= bandRows) {
+        painter.drawImage(QPoint(x, y), picture);
+        return;
+    }
+    for (int top = 0; top < h; top += bandRows)
+        painter.drawImage(
+            QPoint(x, y + top), picture, QRect(0, top, w, std::min(bandRows, h - top)));
+}
+
 void andStep(QPainter &painter, const QImage &mask, int x, int y)
 {
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(QPoint(x, y), mask);
+    rasterStep(painter, QPainter::RasterOp_SourceAndDestination, mask, x, y);
 }
 
 void xorStep(QPainter &painter, const QImage &image, int x, int y)
 {
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(QPoint(x, y), image);
+    rasterStep(painter, QPainter::RasterOp_SourceXorDestination, image, x, y);
 }
 
 void drawShots(QPainter &painter, const SpriteSheet &sheet, const std::vector<ShotRec> &shots,

@@ -1,0 +1,88 @@
+// A busy frame of the play field (background, both tanks, 60 flying shots) against the floor:
+// a plain copy of as many bytes as that frame writes to the surface.
+#include "Drawing.h"
+#include "SpriteSheet.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace tarnwick;
+
+constexpr int fieldWidth = 453;
+constexpr int fieldHeight = 237;
+constexpr int shotsPerPlayer = 30;
+constexpr int bytesPerPixel = 4;
+
+MatchVars busyField()
+{
+    MatchVars v;
+    v.blnShowBG = vbTrue;
+    v.intP1X = 218;
+    v.intP1Y = 5;
+    v.intP2X = 216;
+    v.intP2Y = 197;
+    for (int i = 0; i < shotsPerPlayer; ++i) {
+        const auto x = static_cast<std::int16_t>(10 + 14 * i);
+        v.P1Shots.push_back(ShotRec{vbTrue, x, static_cast<std::int16_t>(40 + 5 * i)});
+        v.P2Shots.push_back(ShotRec{vbTrue, x, static_cast<std::int16_t>(190 - 5 * i)});
+    }
+    return v;
+}
+
+// The bytes one busy frame writes: the clear, both raster steps of every copy (the
+// background's clipped to the surface), four bytes a pixel.
+std::size_t frameBytes()
+{
+    const SpriteSheet &sheet = SpriteSheet::frmHold();
+    const auto area = [&](QStringView name) {
+        return static_cast<std::size_t>(sheet.width(name)) * sheet.height(name);
+    };
+    const std::size_t surface = static_cast<std::size_t>(fieldWidth) * fieldHeight;
+    const std::size_t pixels = surface // clear
+        + 2 * surface // background, AND and XOR
+        + 2 * area(u"picBlue") + 2 * area(u"PicWood") + 2 * shotsPerPlayer * area(u"picShotDown")
+        + 2 * shotsPerPlayer * area(u"picShotUp");
+    return pixels * bytesPerPixel;
+}
+
+void BM_DrawField(benchmark::State &state)
+{
+    const MatchVars v = busyField();
+    QImage surface(fieldWidth, fieldHeight, QImage::Format_RGB32);
+    bool failed = false;
+    for (auto _ : state) {
+        DrawField(surface, v, [&failed](const std::string &) { failed = true; });
+        benchmark::DoNotOptimize(surface.constBits());
+        benchmark::ClobberMemory();
+    }
+    if (failed)
+        state.SkipWithError("DrawField reported an error");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes()));
+}
+BENCHMARK(BM_DrawField)->Unit(benchmark::kMicrosecond);
+
+// The floor: memcpy of exactly frameBytes() from one buffer to another, in surface-sized
+// pieces, as the frame's copies would move them if every pixel were a plain copy.
+void BM_CopyFloor(benchmark::State &state)
+{
+    const std::size_t total = frameBytes();
+    const std::size_t piece = static_cast<std::size_t>(fieldWidth) * fieldHeight * bytesPerPixel;
+    std::vector<unsigned char> from(piece, 0x5A);
+    std::vector<unsigned char> to(piece);
+    for (auto _ : state) {
+        for (std::size_t done = 0; done < total; done += piece)
+            std::memcpy(to.data(), from.data(), std::min(piece, total - done));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total));
+}
+BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
