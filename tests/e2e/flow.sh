@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
 # A whole game as a player plays it, on a desktop with a window manager and a sound device:
-# through the intro and both setup screens with both players on Computer, the match played
-# out by the computer to the game-over screen, Exit Game, the advert window, Close Window,
-# and the program gone.
+# the intro's Next heard on the device, both setup screens with both players on Computer,
+# the match played out by the computer to the game-over screen, Exit Game, the advert window,
+# Close Window, and the program gone.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/layout.sh"
+
+# Peak sample levels (of 32768) for "nothing playing" and "a sound effect heard".
+silence=100 audible=2000
 
 e2e_start_x
 e2e_start_wm
 e2e_start_sound
+e2e_start_listening
 e2e_start_game
 
 e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
 main_id=$win_id
 e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
 
+# The intro is silent until its bomb falls, seconds later; Next plays the shot sound, read
+# from SND/ under the working directory.
+quiet=$(e2e_loudest)
+[ "$quiet" -lt "$silence" ] || e2e_fail "sound before Next (peak $quiet)"
 e2e_click $intro_next
+until=$(e2e_deadline 5)
+while [ "$(e2e_loudest)" -lt "$audible" ]; do
+    e2e_passed "$until" && e2e_fail "Next played no sound that the sound device heard"
+    sleep 0.1
+done
+e2e_log "the shot sound was heard (peak $(e2e_loudest))"
 e2e_wait_screen "Player 1's setup with Human chosen" 10 "${setup_human_chosen[@]}"
 e2e_click $setup_computer
 e2e_wait_screen "Player 1 on Computer" 5 "${setup_computer_chosen[@]}"

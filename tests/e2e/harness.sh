@@ -147,6 +147,19 @@ e2e_start_sound() {
     e2e_log "sound server running"
 }
 
+# e2e_start_listening: records what the null sink plays, from now on, into e2e_heard.
+e2e_start_listening() {
+    e2e_heard="$e2e_work/heard.raw"
+    parec --device=e2e.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
+        >"$e2e_heard" 2>"$e2e_work/parec.log" &
+    e2e_pids+=($!)
+}
+
+# e2e_loudest: the largest sample recorded so far, 0 to 32768.
+e2e_loudest() {
+    od -An -v -t d2 -w2 "$e2e_heard" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
+}
+
 # Starts the game the way the README does: from the repository root, where SND/ lies.
 e2e_start_game() {
     (cd "$TARNWICK_SOURCE_ROOT" && exec "$TARNWICK_BIN") >"$e2e_work/game.log" 2>&1 &
