@@ -24,9 +24,9 @@ e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
 quiet=$(e2e_loudest)
 [ "$quiet" -lt "$silence" ] || e2e_fail "sound before Next (peak $quiet)"
 e2e_click $intro_next
-until=$(e2e_deadline 5)
+deadline=$(e2e_deadline 5)
 while [ "$(e2e_loudest)" -lt "$audible" ]; do
-    e2e_passed "$until" && e2e_fail "Next played no sound that the sound device heard"
+    e2e_passed "$deadline" && e2e_fail "Next played no sound that the sound device heard"
     sleep 0.1
 done
 e2e_log "the shot sound was heard (peak $(e2e_loudest))"

@@ -13,20 +13,8 @@ e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
 main_id=$win_id
 e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
 
-# Both players human, as they start; the two setup screens differ only in their headings.
-heading="24 24 160 30" # lblDisP1Main / lblDisP2Main
-e2e_click $intro_next
-e2e_wait_screen "Player 1's setup" 10 "${setup_human_chosen[@]}"
-p1_heading=$(e2e_region_hash $heading)
-e2e_click $setup_next
-until=$(e2e_deadline 10)
-while :; do
-    e2e_grab
-    e2e_pixels_match "${setup_human_chosen[@]}" && [ "$(e2e_region_hash $heading)" != "$p1_heading" ] &&
-        break
-    e2e_passed "$until" && e2e_fail "Player 2's setup not seen in time"
-    sleep 0.1
-done
+# Both players human, as they start.
+to_player2_setup
 e2e_click $setup_next
 e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
 e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
@@ -47,15 +35,15 @@ focus_on_game() {
 
 # hold_until_moved KEY STRIP WHO: holds KEY until the strip of that tank changes on screen.
 hold_until_moved() {
-    local key=$1 region=$3 before until
+    local key=$1 region=$3 before deadline
     e2e_grab
     before=$(e2e_region_hash $region)
     xdotool keydown "$key"
-    until=$(e2e_deadline 5)
+    deadline=$(e2e_deadline 5)
     while :; do
         e2e_grab
         [ "$(e2e_region_hash $region)" != "$before" ] && break
-        if e2e_passed "$until"; then
+        if e2e_passed "$deadline"; then
             xdotool keyup "$key"
             e2e_fail "$2 did not move while $key was held: the key does not reach the play surface"
         fi
@@ -70,15 +58,15 @@ commands_shown() { [ -n "$(e2e_find_windows '^Commands$')" ]; }
 # toggle_commands yes|no: taps F2 until the Commands window is (or is not) shown and stays
 # so. F2 acts on every play tick it is seen held, so a tap may toggle twice; tap again then.
 toggle_commands() {
-    local want=$1 attempt until state
+    local want=$1 attempt deadline state
     for attempt in 1 2 3 4 5; do
         xdotool keydown F2
-        until=$(e2e_deadline 3)
+        deadline=$(e2e_deadline 3)
         while :; do
             state=no
             commands_shown && state=yes
             [ "$state" = "$want" ] && break
-            e2e_passed "$until" && break
+            e2e_passed "$deadline" && break
             sleep 0.02
         done
         xdotool keyup F2
@@ -113,11 +101,11 @@ hold_until_moved a "Player 2" "$p2_strip"
 
 # Esc right away, with both bars full: the match ends on the game-over screen.
 xdotool keydown Escape
-until=$(e2e_deadline 5)
+deadline=$(e2e_deadline 5)
 while :; do
     e2e_grab
     e2e_pixels_match "${over_screen[@]}" && break
-    if e2e_passed "$until"; then
+    if e2e_passed "$deadline"; then
         xdotool keyup Escape
         e2e_fail "Esc did not end the match: $e2e_mismatch"
     fi

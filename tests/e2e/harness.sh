@@ -54,10 +54,10 @@ e2e_alive() { # a pid that has exited but is not yet reaped counts as gone
 }
 
 e2e_stop_pid() {
-    local pid=$1 until
+    local pid=$1 deadline
     kill -TERM "$pid" 2>/dev/null || return 0
-    until=$(($(e2e_now_ms) + 3000))
-    while e2e_alive "$pid" && ! e2e_passed "$until"; do sleep 0.05; done
+    deadline=$(($(e2e_now_ms) + 3000))
+    while e2e_alive "$pid" && ! e2e_passed "$deadline"; do sleep 0.05; done
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
@@ -92,20 +92,20 @@ e2e_fail() {
 
 # Starts Xvfb on a display number it picks itself, so tests can run side by side.
 e2e_start_x() {
-    local fd_file="$e2e_work/display" until
+    local fd_file="$e2e_work/display" deadline
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$fd_file" >"$e2e_work/xvfb.log" 2>&1 &
     e2e_pids+=($!)
-    until=$(e2e_deadline 15)
+    deadline=$(e2e_deadline 15)
     while [ ! -s "$fd_file" ] || ! grep -q '^[0-9]' "$fd_file"; do
         e2e_alive "${e2e_pids[-1]}" || e2e_fail "Xvfb did not start: $(tail -n 5 "$e2e_work/xvfb.log")"
-        e2e_passed "$until" && e2e_fail "Xvfb did not report its display in time"
+        e2e_passed "$deadline" && e2e_fail "Xvfb did not report its display in time"
         sleep 0.05
     done
     export DISPLAY=":$(head -n 1 "$fd_file" | tr -dc 0-9)"
-    until=$(e2e_deadline 15)
+    deadline=$(e2e_deadline 15)
     until xdpyinfo >/dev/null 2>&1; do
-        e2e_passed "$until" && e2e_fail "display $DISPLAY does not answer"
+        e2e_passed "$deadline" && e2e_fail "display $DISPLAY does not answer"
         sleep 0.05
     done
     e2e_log "X server on $DISPLAY"
@@ -114,13 +114,13 @@ e2e_start_x() {
 # A window manager, as a player's desktop has one. It is ready once it has announced itself
 # on the root window.
 e2e_start_wm() {
-    local until
+    local deadline
     openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
-    until=$(e2e_deadline 15)
+    deadline=$(e2e_deadline 15)
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         e2e_alive "${e2e_pids[-1]}" || e2e_fail "openbox ended: $(tail -n 5 "$e2e_work/openbox.log")"
-        e2e_passed "$until" && e2e_fail "openbox did not take the screen in time"
+        e2e_passed "$deadline" && e2e_fail "openbox did not take the screen in time"
         sleep 0.05
     done
     e2e_log "openbox running"
@@ -128,7 +128,7 @@ e2e_start_wm() {
 
 # A PulseAudio server of our own with a null sink, so the game has a sound device to play to.
 e2e_start_sound() {
-    local dir="$e2e_work/pulse" until
+    local dir="$e2e_work/pulse" deadline
     mkdir -p "$dir"
     PULSE_RUNTIME_PATH="$dir" PULSE_STATE_PATH="$dir" \
         pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --system=no \
@@ -138,10 +138,10 @@ e2e_start_sound() {
         >"$e2e_work/pulse.log" 2>&1 &
     e2e_pids+=($!)
     export PULSE_SERVER="unix:$dir/native"
-    until=$(e2e_deadline 15)
+    deadline=$(e2e_deadline 15)
     until pactl info >/dev/null 2>&1; do
         e2e_alive "${e2e_pids[-1]}" || e2e_fail "pulseaudio ended: $(tail -n 5 "$e2e_work/pulse.log")"
-        e2e_passed "$until" && e2e_fail "pulseaudio did not answer in time"
+        e2e_passed "$deadline" && e2e_fail "pulseaudio did not answer in time"
         sleep 0.1
     done
     e2e_log "sound server running"
@@ -190,8 +190,8 @@ e2e_geometry() {
 # e2e_wait_window NAME_REGEX W H SECONDS: waits until exactly one mapped window of that name
 # and size exists; sets win_id and its geometry.
 e2e_wait_window() {
-    local name=$1 w=$2 h=$3 until id found
-    until=$(e2e_deadline "$4")
+    local name=$1 w=$2 h=$3 deadline id found
+    deadline=$(e2e_deadline "$4")
     while :; do
         e2e_game_alive || e2e_fail "tarnwick ended while waiting for a window \"$name\""
         found=""
@@ -207,7 +207,7 @@ e2e_wait_window() {
             e2e_geometry "$win_id"
             return 0
         fi
-        e2e_passed "$until" && e2e_fail "no ${w}x$h window named \"$name\" in time"
+        e2e_passed "$deadline" && e2e_fail "no ${w}x$h window named \"$name\" in time"
         sleep 0.1
     done
 }
@@ -215,8 +215,8 @@ e2e_wait_window() {
 # e2e_wait_no_window NAME_REGEX SECONDS [W H]: waits until no mapped window has that name
 # (and, where given, that size).
 e2e_wait_no_window() {
-    local until id left
-    until=$(e2e_deadline "$2")
+    local deadline id left
+    deadline=$(e2e_deadline "$2")
     while :; do
         left=""
         for id in $(e2e_find_windows "$1"); do
@@ -229,7 +229,7 @@ e2e_wait_no_window() {
             fi
         done
         [ -z "$left" ] && return 0
-        e2e_passed "$until" && e2e_fail "a window named \"$1\" is still shown"
+        e2e_passed "$deadline" && e2e_fail "a window named \"$1\" is still shown"
         sleep 0.1
     done
 }
@@ -285,24 +285,24 @@ e2e_pixels_match() {
 # e2e_wait_screen DESCRIPTION SECONDS "X Y R G B" ...: grabs the screen until every listed
 # window point shows its colour.
 e2e_wait_screen() {
-    local what=$1 until
-    until=$(e2e_deadline "$2")
+    local what=$1 deadline
+    deadline=$(e2e_deadline "$2")
     shift 2
     while :; do
         e2e_game_alive || e2e_fail "tarnwick ended while waiting for $what"
         e2e_grab
         e2e_pixels_match "$@" && return 0
-        e2e_passed "$until" && e2e_fail "$what not seen in time: $e2e_mismatch"
+        e2e_passed "$deadline" && e2e_fail "$what not seen in time: $e2e_mismatch"
         sleep 0.1
     done
 }
 
 # e2e_wait_exit SECONDS: waits for the game to end; sets game_status.
 e2e_wait_exit() {
-    local until
-    until=$(e2e_deadline "$1")
+    local deadline
+    deadline=$(e2e_deadline "$1")
     while e2e_game_alive; do
-        e2e_passed "$until" && e2e_fail "tarnwick is still running"
+        e2e_passed "$deadline" && e2e_fail "tarnwick is still running"
         sleep 0.05
     done
     game_status=0
@@ -318,8 +318,8 @@ e2e_wait_exit() {
 # e2e_wait_game_window W H SECONDS: like e2e_wait_window, for a window of the game's process
 # whatever its name.
 e2e_wait_game_window() {
-    local w=$1 h=$2 until id
-    until=$(e2e_deadline "$3")
+    local w=$1 h=$2 deadline id
+    deadline=$(e2e_deadline "$3")
     while :; do
         e2e_game_alive || e2e_fail "tarnwick ended while waiting for a ${w}x$h window"
         for id in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true); do
@@ -329,7 +329,7 @@ e2e_wait_game_window() {
                 return 0
             fi
         done
-        e2e_passed "$until" && e2e_fail "no ${w}x$h window of the game in time"
+        e2e_passed "$deadline" && e2e_fail "no ${w}x$h window of the game in time"
         sleep 0.1
     done
 }

@@ -42,3 +42,22 @@ setup_human_chosen=("$next_face $grey" "$human_face $highlight" "$computer_face 
 setup_computer_chosen=("$next_face $grey" "$computer_face $highlight" "$human_face not $highlight")
 play_screen=("$p1_bar $highlight" "$p2_bar $highlight")
 over_screen=("$over_new_face $grey" "$over_exit_face $grey" "$over_empty $black")
+close_x="$((frame + 464 + 3)) $((frame + 7))" # lblIntroX / lblP1Close / lblP2Close, "X" sized to its text
+
+# From the intro to Player 2's setup screen, both players left on Human. The two setup screens
+# look alike but for their headings (lblDisP1Main / lblDisP2Main), so the heading tells them
+# apart.
+heading="24 24 160 30"
+to_player2_setup() {
+    local p1_heading deadline
+    e2e_click $intro_next
+    e2e_wait_screen "Player 1's setup" 10 "${setup_human_chosen[@]}"
+    p1_heading=$(e2e_region_hash $heading)
+    e2e_click $setup_next
+    deadline=$(e2e_deadline 10)
+    until e2e_grab && e2e_pixels_match "${setup_human_chosen[@]}" &&
+        [ "$(e2e_region_hash $heading)" != "$p1_heading" ]; do
+        e2e_passed "$deadline" && e2e_fail "Player 2's setup not seen in time"
+        sleep 0.1
+    done
+}

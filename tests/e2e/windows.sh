@@ -34,10 +34,7 @@ e2e_start_game
 e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
 main_id=$win_id
 e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
-e2e_click $intro_next
-e2e_wait_screen "Player 1's setup" 10 "${setup_human_chosen[@]}"
-e2e_click $setup_next
-sleep 0.5
+to_player2_setup
 e2e_click $setup_next
 e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 15
 commands_id=$win_id
