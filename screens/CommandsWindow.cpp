@@ -1,0 +1,70 @@
+#include "CommandsWindow.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <array>
+
+namespace tarnwick {
+
+namespace {
+// The rows as players read them; "Move Right:  D " keeps its double and trailing space.
+constexpr std::array<const char *, 17> commandRows{
+    "Esc: Exit Game",
+    "F1: Toggle Background",
+    "F2: Toggle Command List",
+    "",
+    "Player 1:",
+    "  Move Up: Up Arrow",
+    "  Move Down: Down Arrow",
+    "  Move Left: Left Arrow",
+    "  Move Right: Right Arrow",
+    "  Shoot: 0",
+    "",
+    "Player 2:",
+    "  Move Up: W",
+    "  Move Down: S",
+    "  Move Left: A",
+    "  Move Right:  D ",
+    "  Shoot: 1",
+};
+} // namespace
+
+CommandsWindow::CommandsWindow(MatchVars &vars)
+    : QWidget(nullptr,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
+      vars(vars), lstShow(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("frmCMD"));
+    setWindowTitle(QStringLiteral("Commands"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(clientWidth, clientHeight);
+    move(0, 0);
+    setEnabled(false);
+
+    lstShow->setObjectName(QStringLiteral("lstShow"));
+    lstShow->setGeometry(0, 0, clientWidth, clientHeight);
+    lstShow->setSortingEnabled(false);
+    lstShow->setFocusPolicy(Qt::NoFocus);
+
+    vars.blnCmdShown = vbTrue;
+    for (const char *row : commandRows)
+        lstShow->addItem(QString::fromLatin1(row));
+}
+
+void CommandsWindow::unload()
+{
+    vars.blnCmdShown = vbFalse;
+    unloading = true;
+    close();
+}
+
+void CommandsWindow::closeEvent(QCloseEvent *event)
+{
+    // A disabled window refuses the window manager's close requests; only F2 unloads it.
+    if (unloading)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+
+namespace tarnwick {
+
+/// The play surface picPlay: a thin sunken border around an off-screen image that the field
+/// drawing paints, and the keyboard of the match. Key presses and releases come out as codes
+/// of the key table; the releases that X11 sends while a key is held are dropped.
+class PlaySurface : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int borderWidth = 2;
+    static constexpr int drawingWidth = 453;
+    static constexpr int drawingHeight = 237;
+
+    explicit PlaySurface(QWidget *parent = nullptr);
+
+    /// The drawing area; paint into it, then call update().
+    QImage &surface() { return drawing; }
+
+signals:
+    void keyCodeDown(int code);
+    void keyCodeUp(int code);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QImage drawing;
+    // The code each physical key went down with: its release then clears that code even when
+    // Shift changed what the key reads as in between.
+    QHash<quint32, int> codeByScanCode;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace tarnwick {
+
+/// A rectangle or rounded rectangle with a border 1 to 3 pixels wide drawn inside its bounds,
+/// filled or see-through. It takes no clicks: the label in front of it does.
+class ShapeWidget : public QWidget
+{
+public:
+    enum class Kind { Rectangle, RoundedRectangle };
+
+    ShapeWidget(Kind kind, QWidget *parent = nullptr);
+
+    int borderWidth() const { return border; }
+    void setBorderWidth(int width);
+    /// Opaque shows the fill colour inside the border; otherwise only the border is drawn.
+    bool isOpaque() const { return opaque; }
+    void setOpaque(bool value);
+    void setFillColor(const QColor &color);
+    void setBorderColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind kind;
+    int border = 1;
+    bool opaque = false;
+    QColor fill;
+    QColor line;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tarnwick {
+
+/// Asks the desktop to open a web address with its registered program, without blocking.
+/// The outcome arrives later as a result in the Windows shell's numbering: above 32 the
+/// request was handed on; 32 or less is a failure code (2 not found, 3 path not found,
+/// 31 no program for such addresses).
+class WebOpener
+{
+public:
+    virtual ~WebOpener() = default;
+    virtual void open(const QString &address, std::function<void(int result)> done) = 0;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,16 @@
+#include "Fonts.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    // Only Close Window on the advert window ends the game.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tarnwick::registerFontStandIns();
+    tarnwick::MainWindow frmMain;
+    frmMain.show();
+    return QApplication::exec();
+}

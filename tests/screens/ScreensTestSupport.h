@@ -1,0 +1,91 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "WebOpener.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarnwick::test {
+
+/// The real main window, with its sound requests and error boxes written down: the sound
+/// still plays, but an error box is recorded instead of blocking the test.
+class RecordingWindow : public MainWindow
+{
+public:
+    using MainWindow::MainWindow;
+
+    bool PlayWav(const std::string &fileName) override
+    {
+        sounds.push_back(fileName);
+        return MainWindow::PlayWav(fileName);
+    }
+    void showError(const std::string &description) override { errors.push_back(description); }
+
+    std::vector<std::string> sounds;
+    std::vector<std::string> errors;
+};
+
+/// An opener that answers every request at once with a chosen result.
+class AnsweringOpener : public WebOpener
+{
+public:
+    explicit AnsweringOpener(int result) : result(result) { }
+    void open(const QString &address, std::function<void(int)> done) override
+    {
+        addresses << address;
+        done(result);
+    }
+    int result;
+    QStringList addresses;
+};
+
+/// What a message box showed before the test closed it.
+struct SeenMessage
+{
+    bool seen = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+/// Watches for the next message box from a timer (it runs inside the box's own event loop),
+/// writes down what it shows and closes it. Gives up after a bounded time.
+void closeNextMessageBox(SeenMessage &seen);
+
+/// Finds a child by its object name or fails the test.
+template <typename T = QWidget> T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child named %s", name);
+    return found;
+}
+
+/// A left click at the middle of the named control, sent to its window as a player's click
+/// is, so that whatever lies in front there takes it.
+void clickAt(QWidget *control);
+/// A left click at a point of a window, in the window's coordinates.
+void clickWindowAt(QWidget *window, QPoint point);
+
+/// The one frame of the main window that is shown, by name, or "" when none is.
+QString shownFrame(const MainWindow &window);
+
+/// Shows the window and waits (bounded) until it is active, so key events reach its focus.
+bool showActive(QWidget &window);
+
+/// A top-level widget by object name, or null.
+QWidget *topLevel(const char *name);
+
+} // namespace tarnwick::test
+
+namespace tarnwick::test {
+/// Keeps a timer of the window running but far from its next event, so that a test steps
+/// its handler by hand without the real timer stepping in between.
+void holdTimer(QObject *window, const char *name);
+} // namespace tarnwick::test
