@@ -6,6 +6,8 @@
 #include "SystemColors.h"
 #include "WebOpener.h"
 
+#include "TaskBar.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -44,6 +46,7 @@ AdvertWindow::AdvertWindow(WebOpener &opener, QString siteRoot)
     setObjectName(QStringLiteral("frmAddIn"));
     setWindowTitle(QStringLiteral("Tarnwick"));
     setFixedSize(clientWidth, clientHeight);
+    keepOutOfTaskBar(*this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -1,5 +1,7 @@
 #include "CommandsWindow.h"
 
+#include "TaskBar.h"
+
 #include <QCloseEvent>
 #include <QListWidget>
 #include <array>
@@ -40,6 +42,7 @@ CommandsWindow::CommandsWindow(MatchVars &vars)
     setFixedSize(clientWidth, clientHeight);
     move(0, 0);
     setEnabled(false);
+    keepOutOfTaskBar(*this);
 
     lstShow->setObjectName(QStringLiteral("lstShow"));
     lstShow->setGeometry(0, 0, clientWidth, clientHeight);

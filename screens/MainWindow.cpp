@@ -385,6 +385,7 @@ bool MainWindow::ShowScreen(const std::string &key)
             tmrLoading->start();
         } else if (key == "Play") {
             StartMatch(myVars, *this);
+            syncHealthBars();
         } else if (key == "Over") {
             placeAndShow(fraOver);
             nameWinner();

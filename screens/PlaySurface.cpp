@@ -20,21 +20,18 @@ PlaySurface::PlaySurface(QWidget *parent)
 void PlaySurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    // Sunken: shadow above and left, light below and right, two lines each.
-    painter.setPen(SystemColor::buttonShadow);
-    painter.drawLine(0, 0, right - 1, 0);
-    painter.drawLine(0, 0, 0, bottom - 1);
-    painter.setPen(SystemColor::windowText);
-    painter.drawLine(1, 1, right - 2, 1);
-    painter.drawLine(1, 1, 1, bottom - 2);
-    painter.setPen(SystemColor::windowBackground);
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
-    painter.setPen(SystemColor::activeBorder);
-    painter.drawLine(1, bottom - 1, right - 1, bottom - 1);
-    painter.drawLine(right - 1, 1, right - 1, bottom - 1);
+    const int w = width();
+    const int h = height();
+    // Sunken: shadow above and left, light below and right, two lines each. Filled rather
+    // than stroked, so each line stays whole device pixels at any scale.
+    painter.fillRect(0, 0, w - 1, 1, SystemColor::buttonShadow);
+    painter.fillRect(0, 0, 1, h - 1, SystemColor::buttonShadow);
+    painter.fillRect(1, 1, w - 3, 1, SystemColor::windowText);
+    painter.fillRect(1, 1, 1, h - 3, SystemColor::windowText);
+    painter.fillRect(0, h - 1, w, 1, SystemColor::windowBackground);
+    painter.fillRect(w - 1, 0, 1, h, SystemColor::windowBackground);
+    painter.fillRect(1, h - 2, w - 2, 1, SystemColor::activeBorder);
+    painter.fillRect(w - 2, 1, 1, h - 2, SystemColor::activeBorder);
     painter.drawImage(QPoint(borderWidth, borderWidth), drawing);
 }
 

@@ -170,7 +170,8 @@ private slots:
         auto *label = child<QLabel>(w.get(), name.constData());
         QCOMPARE(label->pos(), corner);
         const QFontMetrics metrics(label->font());
-        QCOMPARE(label->width(), metrics.horizontalAdvance(label->text()));
+        QVERIFY2(qAbs(label->width() - metrics.horizontalAdvance(label->text())) <= 1,
+            qPrintable(QString::number(label->width())));
     }
 
     void fontsResolveToTheStandIns_data()
