@@ -106,33 +106,36 @@ struct ClipCase
     const char *name;
     int x;
     int y;
+    int spriteHeight = 4; ///< tall sprites are copied in several bands
+    int surfaceHeight = 5;
 };
 
 class DrawMaskedClip : public ::testing::TestWithParam<ClipCase>
 {
 };
 
-// A sprite of all-distinct colours on a 7 x 5 surface; every surface pixel is checked against
-// where the sprite's pixel would land, so a shift or a wrapped row shows.
+// A sprite of all-distinct colours on a 7-pixel-wide surface; every surface pixel is checked
+// against where the sprite's pixel would land, so a shift or a wrapped row shows.
 TEST_P(DrawMaskedClip, OnlyTheInsidePartIsDrawnAndNothingElseChanges)
 {
     constexpr QRgb under = 0xFF202020;
-    constexpr int sw = 3, sh = 4;
+    const ClipCase &c = GetParam();
+    const int sw = 3, sh = c.spriteHeight;
+    const auto spritePixel = [](int x, int y) { return qRgb(0x10 * (x + 1), y & 0xFF, 0x99); };
     QImage mask = surface(sw, sh, 0xFF000000);
     QImage image(sw, sh, QImage::Format_RGB32);
     for (int y = 0; y < sh; ++y)
         for (int x = 0; x < sw; ++x)
-            image.setPixel(x, y, qRgb(0x10 * (x + 1), 0x10 * (y + 1), 0x99));
+            image.setPixel(x, y, spritePixel(x, y));
 
-    const ClipCase &c = GetParam();
-    QImage s = surface(7, 5, under);
+    QImage s = surface(7, c.surfaceHeight, under);
     DrawMasked(s, mask, image, c.x, c.y);
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             const int ix = x - c.x, iy = y - c.y;
             const bool covered = ix >= 0 && ix < sw && iy >= 0 && iy < sh;
-            const QRgb expected = covered ? qRgb(0x10 * (ix + 1), 0x10 * (iy + 1), 0x99) : under;
-            EXPECT_EQ(hex(word(s, x, y)), hex(expected)) << x << "," << y;
+            const QRgb expected = covered ? spritePixel(ix, iy) : under;
+            ASSERT_EQ(hex(word(s, x, y)), hex(expected)) << x << "," << y;
         }
 }
 
@@ -142,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, DrawMaskedClip,
         ClipCase{"PastBottomEdge", 1, 3}, ClipCase{"OverTopLeftCorner", -1, -1},
         ClipCase{"WhollyLeft", -3, 0}, ClipCase{"WhollyAbove", 0, -4},
         ClipCase{"WhollyRight", 7, 0}, ClipCase{"WhollyBelow", 0, 5},
-        ClipCase{"FarAwayPositive", 32767, 32767}, ClipCase{"FarAwayNegative", -32768, -32768}),
+        ClipCase{"FarAwayPositive", 32767, 32767}, ClipCase{"FarAwayNegative", -32768, -32768},
+        ClipCase{"TallInside", 1, 3, 150, 160}, ClipCase{"TallPastTop", 2, -70, 150, 160},
+        ClipCase{"TallPastBottom", 0, 90, 150, 160},
+        ClipCase{"TallOverBothEdges", 1, -20, 200, 100}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DrawMasked, NullSurfaceIsLeftAloneWithoutHarm)
