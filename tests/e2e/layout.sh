@@ -61,3 +61,7 @@ to_player2_setup() {
         sleep 0.1
     done
 }
+
+# The advert window's labels, in its own pixels (it has no frame of screens).
+advert_website="$((216 + 64)) $((100 + 12))"  # lblWebSite, 129x25
+advert_feedback="$((216 + 64)) $((133 + 12))" # lblFeedBack, 129x25
