@@ -128,31 +128,31 @@ e2e_wait_window "^Uninstall ${title//./\\.}\$" 348 178 30
 e2e_log "uninstaller window $win_id"
 # " Yes" and "No"/"Finish": 89x33 buttons at (152,136) and (248,136) of the client area.
 yes_x=196 no_x=292 button_y=152
-until=$(e2e_deadline 30)
+deadline=$(e2e_deadline 30)
 while [ -e "$prefix/tarnwick" ]; do
     e2e_game_alive || e2e_fail "the uninstaller ended before removing anything"
-    e2e_passed "$until" && e2e_fail "\" Yes\" started no removal"
+    e2e_passed "$deadline" && e2e_fail "\" Yes\" started no removal"
     e2e_click "$yes_x" "$button_y"
     sleep 1
 done
-until=$(e2e_deadline 60)
+deadline=$(e2e_deadline 60)
 while [ -e "$record_folder" ]; do
     e2e_game_alive || e2e_fail "the uninstaller ended during the removal"
-    e2e_passed "$until" && e2e_fail "the removal did not reach its record's folder in time"
+    e2e_passed "$deadline" && e2e_fail "the removal did not reach its record's folder in time"
     sleep 0.1
 done
 # The window takes clicks again once it is in the finished state; until then they are lost.
-until=$(e2e_deadline 30)
+deadline=$(e2e_deadline 30)
 while e2e_game_alive; do
-    e2e_passed "$until" && e2e_fail "\"Finish\" did not end the uninstaller"
+    e2e_passed "$deadline" && e2e_fail "\"Finish\" did not end the uninstaller"
     e2e_click "$no_x" "$button_y"
     sleep 1
 done
 e2e_wait_exit 10
 [ "$game_status" -eq 0 ] || e2e_fail "the uninstaller exited with status $game_status"
-until=$(e2e_deadline 30)
+deadline=$(e2e_deadline 30)
 while [ -e "$prefix/uninstall" ] || [ -e "$prefix/Del.sh" ]; do
-    e2e_passed "$until" && e2e_fail "the uninstaller's executable or its script is still there"
+    e2e_passed "$deadline" && e2e_fail "the uninstaller's executable or its script is still there"
     sleep 0.1
 done
 
