@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 namespace tarnwick::test {
 
@@ -12,12 +11,10 @@ constexpr int pollInterval = 10;
 constexpr int pollLimit = 500; // 5 s
 } // namespace
 
-void closeNextMessageBox(SeenMessage &seen)
+MessageBoxCloser::MessageBoxCloser() : timer(std::make_unique<QTimer>())
 {
-    auto polls = std::make_shared<int>(0);
-    auto *timer = new QTimer;
     timer->setInterval(pollInterval);
-    QObject::connect(timer, &QTimer::timeout, [timer, polls, &seen] {
+    QObject::connect(timer.get(), &QTimer::timeout, [this] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<QMessageBox *>(widget);
             if (!box || !box->isVisible())
@@ -28,14 +25,16 @@ void closeNextMessageBox(SeenMessage &seen)
             seen.text = box->text();
             seen.buttons = box->standardButtons();
             box->done(QMessageBox::Ok);
-            timer->deleteLater();
+            timer->stop();
             return;
         }
-        if (++*polls > pollLimit)
-            timer->deleteLater();
+        if (++polls > pollLimit)
+            timer->stop();
     });
     timer->start();
 }
+
+MessageBoxCloser::~MessageBoxCloser() = default;
 
 void clickWindowAt(QWidget *window, QPoint point)
 {

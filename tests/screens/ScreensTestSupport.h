@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,19 @@ struct SeenMessage
     QMessageBox::StandardButtons buttons;
 };
 
-/// Watches for the next message box from a timer (it runs inside the box's own event loop),
-/// writes down what it shows and closes it. Gives up after a bounded time.
-void closeNextMessageBox(SeenMessage &seen);
+/// Watches, while it lives, for the next message box from a timer (which runs inside the box's
+/// own event loop), writes down what it showed and closes it. Gives up after a bounded time.
+class MessageBoxCloser
+{
+public:
+    MessageBoxCloser();
+    ~MessageBoxCloser();
+    SeenMessage seen;
+
+private:
+    std::unique_ptr<QTimer> timer;
+    int polls = 0;
+};
 
 /// Finds a child by its object name or fails the test.
 template <typename T = QWidget> T *child(QObject *parent, const char *name)

@@ -77,8 +77,8 @@ private slots:
         AnsweringOpener opener(result);
         AdvertWindow window(opener, site);
         QVERIFY(showActive(window));
-        SeenMessage seen;
-        closeNextMessageBox(seen);
+        MessageBoxCloser closer;
+        const SeenMessage &seen = closer.seen;
         clickAt(child(&window, label.constData()));
         QCOMPARE(opener.addresses, QStringList{label == "lblWebSite" ? indexPage : feedbackPage});
         if (!boxShown) {
