@@ -116,6 +116,10 @@ game_pid=$!
 e2e_pids+=("$game_pid")
 e2e_wait_window '^Tarnwick$' 491 311 30
 [ "$(readlink "/proc/$game_pid/cwd")" = "$prefix" ] || e2e_fail "the game does not run in the prefix"
+# A desktop matches the running window to its entry by the window's class.
+wm_class=$(desktop_value "$desktop" StartupWMClass) || e2e_fail "cannot read StartupWMClass"
+xprop -id "$win_id" WM_CLASS | grep -qF ", \"$wm_class\"" ||
+    e2e_fail "the window's class is not \"$wm_class\": $(xprop -id "$win_id" WM_CLASS)"
 e2e_log "the installed game shows its window"
 e2e_stop_pid "$game_pid"
 forget_pid "$game_pid"
