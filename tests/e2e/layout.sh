@@ -14,6 +14,7 @@ setup_computer=$(at 240 68 161 41) # lblDisP1Comp / lblDisP2Comp
 setup_human=$(at 24 68 161 41)     # lblDisP1Human / lblDisP2Human
 setup_next=$(at 288 237 169 33)    # lblP1Play / lblP2Play
 over_exit=$(at 296 219 160 37)     # lblOverExit
+over_new=$(at 296 173 160 37)      # lblOverNew
 advert_close="28 184"              # lblClose at 8,176, sized to "Close Window"
 
 highlight="10 36 106"
@@ -37,7 +38,9 @@ tank_w=20 tank_h=35
 p1_start_x=218 p1_start_y=5
 p2_start_x=216 p2_start_y=197
 
-intro_screen=("$next_face $grey")
+# The intro shares the grey Next face with the setup screens and, at the same point, with the
+# game-over screen's Exit Game face; New Game's face is what the intro lacks.
+intro_screen=("$next_face $grey" "$over_new_face not $grey")
 setup_human_chosen=("$next_face $grey" "$human_face $highlight" "$computer_face not $highlight")
 setup_computer_chosen=("$next_face $grey" "$computer_face $highlight" "$human_face not $highlight")
 play_screen=("$p1_bar $highlight" "$p2_bar $highlight")
@@ -48,18 +51,26 @@ close_x="$((frame + 464 + 3)) $((frame + 7))" # lblIntroX / lblP1Close / lblP2Cl
 # look alike but for their headings (lblDisP1Main / lblDisP2Main), so the heading tells them
 # apart.
 heading="24 24 160 30"
+
+# wait_player2_setup P1_HEADING: waits for Player 2's setup screen with Human chosen, whose
+# heading differs from the digest of Player 1's.
+wait_player2_setup() {
+    local deadline
+    deadline=$(e2e_deadline 10)
+    until e2e_grab && e2e_pixels_match "${setup_human_chosen[@]}" &&
+        [ "$(e2e_region_hash $heading)" != "$1" ]; do
+        e2e_passed "$deadline" && e2e_fail "Player 2's setup with Human chosen not seen in time"
+        sleep 0.1
+    done
+}
+
 to_player2_setup() {
-    local p1_heading deadline
+    local p1_heading
     e2e_click $intro_next
     e2e_wait_screen "Player 1's setup" 10 "${setup_human_chosen[@]}"
     p1_heading=$(e2e_region_hash $heading)
     e2e_click $setup_next
-    deadline=$(e2e_deadline 10)
-    until e2e_grab && e2e_pixels_match "${setup_human_chosen[@]}" &&
-        [ "$(e2e_region_hash $heading)" != "$p1_heading" ]; do
-        e2e_passed "$deadline" && e2e_fail "Player 2's setup not seen in time"
-        sleep 0.1
-    done
+    wait_player2_setup "$p1_heading"
 }
 
 # The advert window's labels, in its own pixels (it has no frame of screens).
