@@ -14,6 +14,9 @@
 
 namespace tarnwick::test {
 
+/// The one frame of the main window that is shown, by name, or "" when none is.
+QString shownFrame(const MainWindow &window);
+
 /// The real main window, with its sound requests and error boxes written down: the sound
 /// still plays, but an error box is recorded instead of blocking the test.
 class RecordingWindow : public MainWindow
@@ -24,11 +27,15 @@ public:
     bool PlayWav(const std::string &fileName) override
     {
         sounds.push_back(fileName);
+        framesAtSound.push_back(shownFrame(*this));
+        playersAtSound.push_back(myVars.strPlayers);
         return MainWindow::PlayWav(fileName);
     }
     void showError(const std::string &description) override { errors.push_back(description); }
 
     std::vector<std::string> sounds;
+    std::vector<QString> framesAtSound; ///< the screen shown as each sound started
+    std::vector<std::string> playersAtSound; ///< strPlayers as each sound started
     std::vector<std::string> errors;
 };
 
@@ -84,9 +91,6 @@ template <typename T = QWidget> T *child(QObject *parent, const char *name)
 void clickAt(QWidget *control);
 /// A left click at a point of a window, in the window's coordinates.
 void clickWindowAt(QWidget *window, QPoint point);
-
-/// The one frame of the main window that is shown, by name, or "" when none is.
-QString shownFrame(const MainWindow &window);
 
 /// Shows the window and waits (bounded) until it is active, so key events reach its focus.
 bool showActive(QWidget &window);

@@ -34,6 +34,8 @@ private:
             QTest::keyClicks(text, *name);
         }
         clickAt(child(w.get(), "lblP" + p + "Play"));
+        if (player == 2)
+            holdTimer(w.get(), "tmrLoading");
     }
     void startMatch(bool p1Computer, bool p2Computer)
     {
@@ -65,7 +67,6 @@ private slots:
     {
         w = std::make_unique<RecordingWindow>(std::make_unique<AnsweringOpener>(33));
         holdTimer(w.get(), "tmrIntro");
-        holdTimer(w.get(), "tmrLoading");
         QVERIFY(showActive(*w));
     }
 
@@ -82,6 +83,11 @@ private slots:
         QVERIFY(timerActive("tmrIntro"));
         QVERIFY(!timerActive("tmrLoading"));
         QVERIFY(!timerActive("tmrPlay"));
+        for (auto [name, interval] : {std::pair{"tmrLoading", 2000}, std::pair{"tmrPlay", 80}}) {
+            auto *timer = child<QTimer>(w.get(), name);
+            QCOMPARE(timer->interval(), interval);
+            QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        }
         QVERIFY(w->commandsWindow() == nullptr);
         QVERIFY(w->errors.empty());
     }
@@ -99,8 +105,11 @@ private slots:
         QCOMPARE(shownFrame(*w), QStringLiteral("fraLoading"));
         QCOMPARE(w->myVars.strPlayers, std::string("HC"));
         QVERIFY(timerActive("tmrLoading"));
-        // Each Next sounds the shot.
+        // Each Next sounds the shot: the intro's before its switch, the setup screens' after
+        // theirs and before the player's kind is written down.
         QCOMPARE(w->sounds, std::vector<std::string>(3, "SND\\Shot.wav"));
+        QCOMPARE(w->framesAtSound, (std::vector<QString>{"fraIntro", "fraP2", "fraLoading"}));
+        QCOMPARE(w->playersAtSound, (std::vector<std::string>{"", "", "H"}));
 
         w->tmrLoadingTimer();
         QVERIFY(!timerActive("tmrLoading"));
