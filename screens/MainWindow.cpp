@@ -17,9 +17,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -27,10 +29,6 @@
 #include <exception>
 #include <initializer_list>
 #include <limits>
-
-#ifndef TARNWICK_SITE_ROOT
-#define TARNWICK_SITE_ROOT "https://www.tarnwick.example"
-#endif
 
 namespace tarnwick {
 
@@ -62,7 +60,6 @@ constexpr int chosenBorder = 3;
 constexpr int otherBorder = 1;
 constexpr int overButtonBorder = 2;
 constexpr float twipsPerPixel = 15;
-constexpr float fullBarTwips = 2000;
 
 const QColor plainGrey(128, 128, 128);
 const char *const shotSound = "SND\\Shot.wav";
@@ -478,14 +475,14 @@ void MainWindow::lblP1PlayClick()
 {
     ShowScreen("Player2");
     PlayWav(shotSound);
-    myVars.strPlayers = shpP1Comp->borderWidth() == chosenBorder ? "C" : "H";
+    myVars.strPlayers.assign(1, shpP1Comp->borderWidth() == chosenBorder ? 'C' : 'H');
 }
 
 void MainWindow::lblP2PlayClick()
 {
     ShowScreen("Loading");
     PlayWav(shotSound);
-    myVars.strPlayers += shpP2Comp->borderWidth() == chosenBorder ? "C" : "H";
+    myVars.strPlayers += shpP2Comp->borderWidth() == chosenBorder ? 'C' : 'H';
 }
 
 void MainWindow::tmrLoadingTimer()
