@@ -9,9 +9,20 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
 
 using namespace tarnwick;
 using namespace tarnwick::test;
+
+namespace {
+/// A window whose match start fails part-way, as a run-time error would make it.
+class FailingMatchStart : public RecordingWindow
+{
+public:
+    using RecordingWindow::RecordingWindow;
+    void showPlayFrame() override { throw std::runtime_error("Out of memory"); }
+};
+} // namespace
 
 class ScreenFlowTest : public QObject
 {
@@ -347,6 +358,19 @@ private slots:
         QVERIFY(w->ShowScreen(""));
         QCOMPARE(shownFrame(*w), QString());
         QVERIFY(w->errors.empty());
+    }
+
+    void anErrorInASwitchIsShownAndReturnsFalse()
+    {
+        FailingMatchStart failing(std::make_unique<AnsweringOpener>(33));
+        holdTimer(&failing, "tmrIntro");
+        failing.myVars.strPlayers = "HH";
+        QVERIFY(!failing.ShowScreen("Play"));
+        QCOMPARE(failing.errors, std::vector<std::string>{"Out of memory"});
+        QCOMPARE(shownFrame(failing), QString());
+        QVERIFY(!child<QTimer>(&failing, "tmrPlay")->isActive());
+        QVERIFY(failing.ShowScreen("Over"));
+        QCOMPARE(shownFrame(failing), QStringLiteral("fraOver"));
     }
 
     void heldKeysReachThePlaySurface()
