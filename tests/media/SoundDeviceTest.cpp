@@ -274,6 +274,24 @@ TEST_F(RealSound, SameFileAgainRestartsItFromTheStart)
     }
 }
 
+TEST_F(RealSound, HeldFireKeyRestartsTheSoundAtEveryTick)
+{
+    // Only the sound's first 40 ms are loud: every restart is heard as a burst of its own.
+    constexpr int tickMs = 80;
+    constexpr int ticks = 10;
+    constexpr int burstWindows = 4;
+    ASSERT_TRUE(writeBurst(file("Burst.wav"), 0.6, 0.04, 0.5));
+    SoundPlayer player;
+    for (int i = 0; i < ticks; ++i) {
+        ASSERT_TRUE(player.PlayWav(file("Burst.wav").toStdString()));
+        runEventsFor(tickMs);
+    }
+    runEventsFor(600);
+    // One burst would be all if a request while playing were ignored; half of them is proof.
+    EXPECT_GE(recorder->loudWindows(), ticks * burstWindows / 2);
+    EXPECT_LE(recorder->loudWindows(), (ticks + 1) * (burstWindows + 2));
+}
+
 struct CutCase
 {
     const char *name;
