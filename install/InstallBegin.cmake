@@ -1,4 +1,6 @@
-# Runs before any file of the install is copied.
+# Runs before any file of the install is copied: checks what it can, notes which folders are
+# missing, and writes the files that depend on DIR into a stage, so that a refusal leaves DIR
+# untouched.
 cmake_policy(VERSION 3.25)
 
 if(CMAKE_INSTALL_PREFIX MATCHES "[;\\\r\n]")
@@ -29,3 +31,25 @@ foreach(rel IN LISTS TARNWICK_LAYOUT_FOLDERS)
     endwhile()
 endforeach()
 list(REMOVE_DUPLICATES TARNWICK_ABSENT_FOLDERS)
+
+function(tarnwick_stamp)
+    execute_process(COMMAND "${TARNWICK_STAMP}" ${ARGV}
+                    RESULT_VARIABLE status ERROR_VARIABLE message)
+    if(NOT status EQUAL 0)
+        string(STRIP "${message}" message)
+        file(REMOVE_RECURSE "${TARNWICK_STAGE}")
+        message(FATAL_ERROR "tarnwick-stamp ${ARGV0} failed (${status}): ${message}")
+    endif()
+endfunction()
+
+string(MD5 stage_key "$ENV{DESTDIR}${TARNWICK_PREFIX}")
+string(RANDOM LENGTH 8 stage_nonce)
+# Private to this run, so that two installs from one build may run side by side.
+set(TARNWICK_STAGE "${TARNWICK_STAGE_ROOT}/${stage_key}-${stage_nonce}")
+file(REMOVE_RECURSE "${TARNWICK_STAGE}")
+file(MAKE_DIRECTORY "${TARNWICK_STAGE}")
+tarnwick_stamp(desktop "${TARNWICK_DESKTOP_TEMPLATE}"
+               "${TARNWICK_STAGE}/${TARNWICK_APP_ID}.desktop" "${TARNWICK_PREFIX}/tarnwick"
+               "${TARNWICK_PREFIX}")
+tarnwick_stamp(trailer "${TARNWICK_UNINSTALL}" "${TARNWICK_STAGE}/uninstall" "${TARNWICK_TITLE}"
+               "${TARNWICK_RECORD_FOLDER}")

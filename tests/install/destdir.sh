@@ -70,9 +70,9 @@ else
 fi
 rm -rf "$work/rel base"
 
-bad_names=("semicolon" "backslash" "line break")
-bad_prefixes=("$work/a;b" "$work/a\\b" "$work/a"$'\n'"b")
-bad_words=("holds a ';'" "backslash" "line break")
+bad_names=("semicolon" "backslash" "line break" "not UTF-8" "control character")
+bad_prefixes=("$work/a;b" "$work/a\\b" "$work/a"$'\n'"b" "$work/a"$'\xff'"b" "$work/a"$'\t'"b")
+bad_words=("holds a ';'" "backslash" "line break" "not valid UTF-8" "control character")
 for i in "${!bad_names[@]}"; do
     name=${bad_names[i]} prefix=${bad_prefixes[i]} words=${bad_words[i]}
     if "$cmake" --install "$build" --prefix "$prefix" >"$work/log" 2>&1; then
