@@ -9,43 +9,54 @@ constexpr unsigned char kDelete = 0x7f;
 constexpr std::string_view kExecMarker = "@EXEC@";
 constexpr std::string_view kPathMarker = "@PATH@";
 
+// The multi-byte forms of UTF-8: which bits of the lead byte mark the form, how many bytes it
+// takes, and the smallest code point it may carry (anything less is an overlong form).
+struct Utf8Form
+{
+    unsigned char markMask;
+    unsigned char mark;
+    std::size_t length;
+    unsigned int smallest;
+};
+constexpr Utf8Form kUtf8Forms[] = {
+    {0xe0, 0xc0, 2, 0x80},
+    {0xf0, 0xe0, 3, 0x800},
+    {0xf8, 0xf0, 4, 0x10000},
+};
+constexpr unsigned char kAsciiEnd = 0x80;
+constexpr unsigned char kContinuationMask = 0xc0;
+constexpr unsigned char kContinuationMark = 0x80;
+constexpr int kBitsPerContinuation = 6;
+constexpr unsigned int kLastCodePoint = 0x10ffff;
+constexpr unsigned int kFirstSurrogate = 0xd800;
+constexpr unsigned int kLastSurrogate = 0xdfff;
+
 // Length of the UTF-8 sequence that starts at `text[i]`, or 0 when it is not a valid one
 // (overlong forms, surrogates and code points above U+10FFFF included).
 std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned int codePoint = 0;
-    unsigned int smallest = 0;
-    if (lead < 0x80)
+    if (lead < kAsciiEnd)
         return 1;
-    if ((lead & 0xe0) == 0xc0) {
-        length = 2;
-        codePoint = lead & 0x1f;
-        smallest = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3;
-        codePoint = lead & 0x0f;
-        smallest = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80)
+    for (const Utf8Form &form : kUtf8Forms) {
+        if ((lead & form.markMask) != form.mark)
+            continue;
+        if (i + form.length > text.size())
             return 0;
-        codePoint = (codePoint << 6) | (byte(i + k) & 0x3f);
+        unsigned int codePoint = lead & static_cast<unsigned char>(~form.markMask);
+        for (std::size_t k = 1; k < form.length; ++k) {
+            if ((byte(i + k) & kContinuationMask) != kContinuationMark)
+                return 0;
+            codePoint = (codePoint << kBitsPerContinuation)
+                | (byte(i + k) & static_cast<unsigned char>(~kContinuationMask));
+        }
+        const bool surrogate = codePoint >= kFirstSurrogate && codePoint <= kLastSurrogate;
+        if (codePoint < form.smallest || codePoint > kLastCodePoint || surrogate)
+            return 0;
+        return form.length;
     }
-    const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
-    if (codePoint < smallest || codePoint > 0x10ffff || surrogate)
-        return 0;
-    return length;
+    return 0;
 }
 
 } // namespace
