@@ -292,10 +292,12 @@ private slots:
         w->tmrLoadingTimer();
         holdTimer(w.get(), "tmrPlay");
         QCOMPARE(child<QLabel>(w.get(), "lblDisP1")->text(), QString());
-        pressKey(Qt::Key_1);
+        pressKey(Qt::Key_0);
         playUntilOver();
-        releaseKey(Qt::Key_1);
-        QCOMPARE(child<QLabel>(w.get(), "lblDisWinner")->text(), QStringLiteral("Player 2"));
+        releaseKey(Qt::Key_0);
+        QCOMPARE(child<QLabel>(w.get(), "lblDisCongrats")->text(),
+            QStringLiteral("Game Over!  The Winner Was..."));
+        QCOMPARE(child<QLabel>(w.get(), "lblDisWinner")->text(), QString());
     }
 
     void markupInANameIsShownAsTyped()
@@ -389,6 +391,15 @@ private slots:
         QCOMPARE(keys[65], std::int16_t(-1));
         QTest::keyRelease(w->windowHandle(), Qt::Key_A, Qt::ShiftModifier);
         QCOMPARE(keys[65], std::int16_t(0));
+        // Shift pressed while 0 is held turns its release into "=" on a German keyboard; the
+        // key must still let go.
+        constexpr quint32 scanOf0 = 19;
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, scanOf0, 0, 0, "0");
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Equal, Qt::ShiftModifier, scanOf0, 0, 0, "=");
+        QApplication::sendEvent(child(w.get(), "picPlay"), &down);
+        QCOMPARE(keys[48], std::int16_t(-1));
+        QApplication::sendEvent(child(w.get(), "picPlay"), &up);
+        QCOMPARE(keys[48], std::int16_t(0));
         // Tab stays on the field instead of moving the focus away.
         pressKey(Qt::Key_Tab);
         QCOMPARE(w->focusWidget(), child(w.get(), "picPlay"));
