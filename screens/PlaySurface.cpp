@@ -8,22 +8,14 @@
 
 namespace tarnwick {
 
-PlaySurface::PlaySurface(QWidget *parent)
-    : QWidget(parent), drawing(drawingWidth, drawingHeight, QImage::Format_RGB32)
+namespace {
+/// The thin sunken border around the drawing area: shadow above and left, light below and
+/// right, two lines each. Drawn once; a repaint only copies it.
+QImage sunkenFrame(int w, int h)
 {
-    drawing.fill(SystemColor::menuText);
-    resize(drawingWidth + 2 * borderWidth, drawingHeight + 2 * borderWidth);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::CrossCursor);
-}
-
-void PlaySurface::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const int w = width();
-    const int h = height();
-    // Sunken: shadow above and left, light below and right, two lines each. Filled rather
-    // than stroked, so each line stays whole device pixels at any scale.
+    QImage frame(w, h, QImage::Format_RGB32);
+    frame.fill(SystemColor::menuText);
+    QPainter painter(&frame);
     painter.fillRect(0, 0, w - 1, 1, SystemColor::buttonShadow);
     painter.fillRect(0, 0, 1, h - 1, SystemColor::buttonShadow);
     painter.fillRect(1, 1, w - 3, 1, SystemColor::windowText);
@@ -32,6 +24,25 @@ void PlaySurface::paintEvent(QPaintEvent *)
     painter.fillRect(w - 1, 0, 1, h, SystemColor::windowBackground);
     painter.fillRect(1, h - 2, w - 2, 1, SystemColor::activeBorder);
     painter.fillRect(w - 2, 1, 1, h - 2, SystemColor::activeBorder);
+    return frame;
+}
+} // namespace
+
+PlaySurface::PlaySurface(QWidget *parent)
+    : QWidget(parent), drawing(drawingWidth, drawingHeight, QImage::Format_RGB32),
+      frame(sunkenFrame(drawingWidth + 2 * borderWidth, drawingHeight + 2 * borderWidth))
+{
+    drawing.fill(SystemColor::menuText);
+    resize(frame.size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::CrossCursor);
+}
+
+void PlaySurface::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), frame);
     painter.drawImage(QPoint(borderWidth, borderWidth), drawing);
 }
 

@@ -34,6 +34,7 @@ protected:
 
 private:
     QImage drawing;
+    QImage frame;
     // The code each physical key went down with: its release then clears that code even when
     // Shift changed what the key reads as in between.
     QHash<quint32, int> codeByScanCode;

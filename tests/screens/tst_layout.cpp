@@ -219,17 +219,26 @@ private slots:
                 onBlack({sideTank, {"logo", {16, 16}}}, point));
     }
 
+    void theSetupScreenShowsTheChosenOption_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::newRow("Player 1") << 1;
+        QTest::newRow("Player 2") << 2;
+    }
     void theSetupScreenShowsTheChosenOption()
     {
-        clickAt(child(w.get(), "lblIntroPlay"));
+        QFETCH(int, player);
+        w->ShowScreen(player == 1 ? "Player1" : "Player2");
         Grab before(w.get());
         COMPARE_RGB(before.inFrame(40, 100), highlight); // Human: filled
         COMPARE_RGB(before.inFrame(24 + 80, 64 + 1), white); // its 3-pixel border
+        COMPARE_RGB(before.inFrame(24 + 80, 64 + 3), highlight);
         COMPARE_RGB(before.inFrame(240 + 80, 64), white); // Computer: an outline...
         COMPARE_RGB(before.inFrame(240 + 80, 64 + 1), onBlack({sideTank}, {240 + 80, 64 + 1}));
         COMPARE_RGB(before.inFrame(250, 100), onBlack({sideTank}, {250, 100})); // ...see-through
         COMPARE_RGB(before.inFrame(260, 250), black); // the name box
-        clickAt(child(w.get(), "lblDisP1Comp"));
+        COMPARE_RGB(before.inFrame(292, 252), grey); // the Next button face
+        clickAt(child(w.get(), player == 1 ? "lblDisP1Comp" : "lblDisP2Comp"));
         Grab after(w.get());
         COMPARE_RGB(after.inFrame(250, 100), highlight);
         COMPARE_RGB(after.inFrame(40, 100), onBlack({sideTank}, {40, 100}));
