@@ -151,6 +151,50 @@ private slots:
         QCOMPARE(child(w.get(), name.constData())->geometry(), place);
     }
 
+    void controlsStackAsTheLayoutSays_data()
+    {
+        QTest::addColumn<QByteArray>("parent");
+        QTest::addColumn<QStringList>("frontToBack");
+        QTest::newRow("intro") << QByteArray("fraIntro")
+                               << QStringList{"picBlueScroll", "lblIntroX", "lblIntroPlay",
+                                      "imgIntroBomb", "shpPlay1", "lblDisCRIntro", "imgIntroLogo",
+                                      "imgIntroWood", "imgSideTank"};
+        for (const char *p : {"1", "2"}) {
+            QStringList names{"txtP#", "lblDisP#Name", "lblDisP#Comp", "lblDisCRP#", "lblP#Close",
+                "lblDisP#Main", "shpP#Comp", "lblDisP#Human", "lblP#Play", "shpPlay", "shpP#Human",
+                "imgSideTankP#"};
+            names.replaceInStrings(QStringLiteral("#"), QLatin1String(p));
+            names[9] += QString::number(QByteArray(p).toInt() + 1); // shpPlay2, shpPlay3
+            QTest::newRow(qPrintable(QStringLiteral("Player %1").arg(QLatin1String(p))))
+                << "fraP" + QByteArray(p) << names;
+        }
+        QTest::newRow("loading") << QByteArray("fraLoading")
+                                 << QStringList{"lblDisLoading", "imgSideTankLoading"};
+        QTest::newRow("play") << QByteArray("fraPlay")
+                              << QStringList{"lblDisP2", "lblDisP1", "shpP1TOP", "shpP2TOP",
+                                     "shpP2BG", "shpP1BG", "picPlay"};
+        QTest::newRow("over") << QByteArray("fraOver")
+                              << QStringList{"lblOverExit", "lblOverNew", "shpOverNew",
+                                     "lblDisWinner", "lblDisCongrats", "shpOverExit"};
+        QTest::newRow("advert") << QByteArray("frmAddIn")
+                                << QStringList{"lblFeedBack", "lblWebSite", "lblClose", "shpBox"};
+    }
+    void controlsStackAsTheLayoutSays()
+    {
+        QFETCH(QByteArray, parent);
+        QFETCH(QStringList, frontToBack);
+        AnsweringOpener opener(33);
+        AdvertWindow advert(opener, QStringLiteral("https://site.example"));
+        QWidget *frame = parent == "frmAddIn" ? &advert : child(w.get(), parent.constData());
+        // A parent's children are kept back to front; the last one is drawn in front.
+        QStringList order;
+        for (QObject *object : frame->children()) {
+            if (object->isWidgetType() && frontToBack.contains(object->objectName()))
+                order.prepend(object->objectName());
+        }
+        QCOMPARE(order, frontToBack);
+    }
+
     void labelsSizedToTheirTextKeepTheirCorner_data()
     {
         QTest::addColumn<QByteArray>("name");
