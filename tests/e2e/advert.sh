@@ -79,8 +79,7 @@ else
     done
 fi
 
-win_id=$advert_id
-e2e_geometry "$advert_id"
+e2e_use_window "$advert_id"
 e2e_click $advert_close
 e2e_wait_exit 10
 [ "$game_status" -eq 0 ] || e2e_fail "tarnwick ended with status $game_status"

@@ -32,8 +32,7 @@ over)
     to_player2_setup
     e2e_click $setup_next
     e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
-    e2e_hold_key Escape
-    e2e_wait_screen "the game-over screen" 10 "${over_screen[@]}"
+    e2e_hold_until_screen Escape "the game-over screen" 10 "${over_screen[@]}"
     exit_at=$over_exit
     ;;
 *) e2e_fail "unknown screen $where" ;;

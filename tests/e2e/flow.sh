@@ -53,8 +53,7 @@ e2e_log "match started $loading_ms ms after the last Next"
 e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
 
 # Both computer players chase and fire on their own; a match lasts well under a minute.
-win_id=$main_id
-e2e_geometry "$main_id"
+e2e_use_window "$main_id"
 e2e_wait_screen "the game-over screen" 90 "${over_screen[@]}"
 e2e_log "match played out in $(($(e2e_now_ms) - started)) ms"
 

@@ -18,8 +18,7 @@ to_player2_setup
 e2e_click $setup_next
 e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
 e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
-win_id=$main_id
-e2e_geometry "$main_id"
+e2e_use_window "$main_id"
 
 # Each tank moves only in its own strip of the field; nothing else moves while no key is held.
 p1_strip="$surface_x $surface_y 453 100"
@@ -53,31 +52,6 @@ hold_until_moved() {
     e2e_log "$2 moved with $key"
 }
 
-commands_shown() { [ -n "$(e2e_find_windows '^Commands$')" ]; }
-
-# toggle_commands yes|no: taps F2 until the Commands window is (or is not) shown and stays
-# so. F2 acts on every play tick it is seen held, so a tap may toggle twice; tap again then.
-toggle_commands() {
-    local want=$1 attempt deadline state
-    for attempt in 1 2 3 4 5; do
-        xdotool keydown F2
-        deadline=$(e2e_deadline 3)
-        while :; do
-            state=no
-            commands_shown && state=yes
-            [ "$state" = "$want" ] && break
-            e2e_passed "$deadline" && break
-            sleep 0.02
-        done
-        xdotool keyup F2
-        sleep 0.5
-        state=no
-        commands_shown && state=yes
-        [ "$state" = "$want" ] && return 0
-    done
-    e2e_fail "F2 did not toggle the Commands window to shown=$want"
-}
-
 focus_on_game "right after the match start"
 hold_until_moved d "Player 2" "$p2_strip"
 hold_until_moved Left "Player 1" "$p1_strip"
@@ -93,23 +67,11 @@ hold_until_moved Right "Player 1" "$p1_strip"
 # The Commands window is for reading only: a click on its list must not take the keyboard.
 e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 5
 e2e_click 70 150
-win_id=$main_id
-e2e_geometry "$main_id"
+e2e_use_window "$main_id"
 sleep 0.3
 focus_on_game "after a click on the Commands window"
 hold_until_moved a "Player 2" "$p2_strip"
 
-# Esc right away, with both bars full: the match ends on the game-over screen.
-xdotool keydown Escape
-deadline=$(e2e_deadline 5)
-while :; do
-    e2e_grab
-    e2e_pixels_match "${over_screen[@]}" && break
-    if e2e_passed "$deadline"; then
-        xdotool keyup Escape
-        e2e_fail "Esc did not end the match: $e2e_mismatch"
-    fi
-    sleep 0.05
-done
-xdotool keyup Escape
+# Esc: the match ends on the game-over screen.
+e2e_hold_until_screen Escape "the game-over screen" 5 "${over_screen[@]}"
 e2e_log "Esc ended the match"

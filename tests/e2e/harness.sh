@@ -348,10 +348,27 @@ e2e_centred() {
         [ $((2 * win_y)) -ge $((sh - $2 - 2)) ] && [ $((2 * win_y)) -le $((sh - $2 + 2)) ]
 }
 
-# e2e_hold_key KEY: holds a key for a few play ticks. The game polls held keys once a tick
-# (80 ms), so a press shorter than that may pass unseen.
-e2e_hold_key() {
-    xdotool keydown "$1"
-    sleep 0.3
-    xdotool keyup "$1"
+# e2e_hold_until_screen KEY DESCRIPTION SECONDS "X Y R G B" ...: holds KEY until the screen
+# shows the listed colours. A fixed hold may pass unseen when the game is slow to take events.
+e2e_hold_until_screen() {
+    local key=$1 what=$2 deadline
+    deadline=$(e2e_deadline "$3")
+    shift 3
+    xdotool keydown "$key"
+    while :; do
+        e2e_grab
+        e2e_pixels_match "$@" && break
+        if e2e_passed "$deadline"; then
+            xdotool keyup "$key"
+            e2e_fail "$what not seen while $key was held: $e2e_mismatch"
+        fi
+        sleep 0.05
+    done
+    xdotool keyup "$key"
+}
+
+# e2e_use_window WID: makes WID the window that clicks and pixel reads refer to.
+e2e_use_window() {
+    win_id=$1
+    e2e_geometry "$win_id" || e2e_fail "window $win_id is gone"
 }

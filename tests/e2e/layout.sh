@@ -76,3 +76,28 @@ to_player2_setup() {
 # The advert window's labels, in its own pixels (it has no frame of screens).
 advert_website="$((216 + 64)) $((100 + 12))"  # lblWebSite, 129x25
 advert_feedback="$((216 + 64)) $((133 + 12))" # lblFeedBack, 129x25
+
+commands_shown() { [ -n "$(e2e_find_windows '^Commands$')" ]; }
+
+# toggle_commands yes|no: taps F2 until the Commands window is (or is not) shown and stays
+# so. F2 acts on every play tick it is seen held, so a tap may toggle twice; tap again then.
+toggle_commands() {
+    local want=$1 attempt deadline state
+    for attempt in 1 2 3 4 5; do
+        xdotool keydown F2
+        deadline=$(e2e_deadline 3)
+        while :; do
+            state=no
+            commands_shown && state=yes
+            [ "$state" = "$want" ] && break
+            e2e_passed "$deadline" && break
+            sleep 0.02
+        done
+        xdotool keyup F2
+        sleep 0.5
+        state=no
+        commands_shown && state=yes
+        [ "$state" = "$want" ] && return 0
+    done
+    e2e_fail "F2 did not toggle the Commands window to shown=$want"
+}

@@ -62,10 +62,8 @@ sleep $((E2E_SLOW))
 [ -n "$(e2e_find_windows '^Commands$')" ] || problem "the Commands window obeyed a close request"
 
 # Esc, then Exit Game: the advert window.
-win_id=$main_id
-e2e_geometry "$main_id"
-e2e_hold_key Escape
-e2e_wait_screen "the game-over screen" 10 "${over_screen[@]}"
+e2e_use_window "$main_id"
+e2e_hold_until_screen Escape "the game-over screen" 10 "${over_screen[@]}"
 e2e_click $over_exit
 e2e_wait_game_window "$advert_w" "$advert_h" 10
 advert_id=$win_id
