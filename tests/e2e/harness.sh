@@ -118,7 +118,7 @@ e2e_start_wm() {
     openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
     deadline=$(e2e_deadline 15)
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    until [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *'window id'* ]]; do
         e2e_alive "${e2e_pids[-1]}" || e2e_fail "openbox ended: $(tail -n 5 "$e2e_work/openbox.log")"
         e2e_passed "$deadline" && e2e_fail "openbox did not take the screen in time"
         sleep 0.05

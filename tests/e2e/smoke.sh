@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game's window as it first appears: its title, its size, its place in the middle of the
+# The game's window as it first appears: its title, size, icon, its place in the middle of the
 # screen and its drawn border, read from a grab of the real X screen.
 #   smoke.sh bare      no window manager
 #   smoke.sh openbox   under a window manager, which must add no frame of its own
@@ -23,6 +23,8 @@ e2e_wait_window '^Tarnwick$' "$width" "$height" 20
 e2e_log "main window $win_id at $win_x,$win_y"
 
 e2e_centred "$width" "$height" || e2e_fail "main window not centred: it is at $win_x,$win_y"
+[[ "$(xprop -id "$win_id" _NET_WM_ICON)" == *'Icon (32 x 32)'* ]] ||
+    e2e_fail "the main window has no 32x32 icon"
 
 if [ "$mode" = openbox ]; then
     extents=$(e2e_frame_extents "$win_id")

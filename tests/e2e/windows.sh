@@ -19,7 +19,7 @@ mwm_functions() {
 }
 mwm_all=1 mwm_minimize=8 mwm_maximize=16 mwm_close=32
 
-in_task_bar() { ! xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+in_task_bar() { [[ "$(xprop -id "$1" _NET_WM_STATE)" != *_NET_WM_STATE_SKIP_TASKBAR* ]]; }
 # owned WID: transient for the main window. (Qt marks an unowned tool window transient for
 # its application's hidden group leader, which no window manager shows.)
 owned() {
@@ -53,7 +53,7 @@ else
         ((functions & ${!bit})) && problem "the Commands window offers the $f function"
     done
 fi
-xprop -id "$commands_id" WM_HINTS | grep -q 'accepts input or input focus: False' ||
+[[ "$(xprop -id "$commands_id" WM_HINTS)" == *'accepts input or input focus: False'* ]] ||
     problem "the Commands window accepts the keyboard focus"
 in_task_bar "$commands_id" && problem "the Commands window is listed in the task bar (no _NET_WM_STATE_SKIP_TASKBAR)"
 owned "$commands_id" && problem "the Commands window is owned by the main window"
