@@ -160,9 +160,10 @@ e2e_loudest() {
     od -An -v -t d2 -w2 "$e2e_heard" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 
-# Starts the game the way the README does: from the repository root, where SND/ lies.
+# Starts the game the way the README does: from the repository root, where SND/ lies (or from
+# the folder given in e2e_game_dir).
 e2e_start_game() {
-    (cd "$TARNWICK_SOURCE_ROOT" && exec "$TARNWICK_BIN") >"$e2e_work/game.log" 2>&1 &
+    (cd "${e2e_game_dir:-$TARNWICK_SOURCE_ROOT}" && exec "$TARNWICK_BIN") >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
     e2e_pids+=("$game_pid")
     e2e_log "tarnwick started (pid $game_pid)"
