@@ -1,5 +1,7 @@
 #include "CommandsWindow.h"
 
+#include "Fonts.h"
+#include "SystemColors.h"
 #include "TaskBar.h"
 
 #include <QCloseEvent>
@@ -29,6 +31,8 @@ constexpr std::array<const char *, 17> commandRows{
     "  Move Right:  D ",
     "  Shoot: 1",
 };
+
+constexpr double listPoints = 8.25;
 } // namespace
 
 CommandsWindow::CommandsWindow(MatchVars &vars)
@@ -48,6 +52,15 @@ CommandsWindow::CommandsWindow(MatchVars &vars)
     lstShow->setGeometry(0, 0, clientWidth, clientHeight);
     lstShow->setSortingEnabled(false);
     lstShow->setFocusPolicy(Qt::NoFocus);
+    // The desktop's small dialog font, so that every row fits the narrow window.
+    lstShow->setFont(layoutFont(QStringLiteral("MS Sans Serif"), listPoints, false));
+    // Disabling the window refuses input; it must not grey out the list the players read.
+    QPalette palette = lstShow->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, SystemColor::windowBackground);
+        palette.setColor(group, QPalette::Text, SystemColor::windowText);
+    }
+    lstShow->setPalette(palette);
 
     vars.blnCmdShown = vbTrue;
     for (const char *row : commandRows)

@@ -4,6 +4,7 @@
 #include "ScreensTestSupport.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +99,23 @@ private slots:
         QVERIFY(cmd->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(child(cmd, "lstShow")->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->focusWidget(), picPlay());
+    }
+
+    void everyRowIsReadableInTheNarrowWindow()
+    {
+        startMatch("HH");
+        auto *list = child<QListWidget>(topLevel("frmCMD"), "lstShow");
+        QVERIFY(list);
+        // The whole window is disabled, yet the rows must not be greyed out or cut off.
+        QCOMPARE(list->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
+        QCOMPARE(list->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 255));
+        const int room = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualItemRect(list->item(i));
+            const int textWidth = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            QVERIFY2(row.left() + textWidth <= room, qPrintable(list->item(i)->text()));
+        }
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
     }
 
     void f2UnloadsAndShowsItOnAlternateTicks_data()
