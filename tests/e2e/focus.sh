@@ -32,7 +32,7 @@ focus_on_game() {
         e2e_fail "$1 the keyboard focus is on window ${focused:-none}, not on the game ($main_id)"
 }
 
-# hold_until_moved KEY STRIP WHO: holds KEY until the strip of that tank changes on screen.
+# hold_until_moved KEY WHO STRIP: holds KEY until the strip of that tank changes on screen.
 hold_until_moved() {
     local key=$1 region=$3 before deadline
     e2e_grab

@@ -11,11 +11,12 @@ at() { echo "$((frame + $1 + $3 / 2)) $((frame + $2 + $4 / 2))"; }
 # Click targets: the labels, which take the clicks (not the shapes drawn behind them).
 intro_next=$(at 288 237 169 33)   # lblIntroPlay
 setup_computer=$(at 240 68 161 41) # lblDisP1Comp / lblDisP2Comp
-setup_human=$(at 24 68 161 41)     # lblDisP1Human / lblDisP2Human
 setup_next=$(at 288 237 169 33)    # lblP1Play / lblP2Play
 over_exit=$(at 296 219 160 37)     # lblOverExit
 over_new=$(at 296 173 160 37)      # lblOverNew
 advert_close="28 184"              # lblClose at 8,176, sized to "Close Window"
+# lblIntroX / lblP1Close / lblP2Close at 464,0: an "X" sized to its text
+close_x="$((frame + 464 + 3)) $((frame + 7))"
 
 highlight="10 36 106"
 grey="128 128 128"
@@ -33,10 +34,6 @@ p2_bar="$((frame + 336 + 3)) $((frame + 272 + 8))"         # shpP2TOP near its l
 
 # The play surface's drawing area: picPlay at 8,24 with a 2-pixel sunken border.
 surface_x=$((frame + 8 + 2)) surface_y=$((frame + 24 + 2))
-tank_w=20 tank_h=35
-# Start positions of the tanks on the surface: 453 wide, 237 high, 20x35 tanks.
-p1_start_x=218 p1_start_y=5
-p2_start_x=216 p2_start_y=197
 
 # The intro shares the grey Next face with the setup screens and, at the same point, with the
 # game-over screen's Exit Game face; New Game's face is what the intro lacks.
@@ -45,7 +42,6 @@ setup_human_chosen=("$next_face $grey" "$human_face $highlight" "$computer_face 
 setup_computer_chosen=("$next_face $grey" "$computer_face $highlight" "$human_face not $highlight")
 play_screen=("$p1_bar $highlight" "$p2_bar $highlight")
 over_screen=("$over_new_face $grey" "$over_exit_face $grey" "$over_empty $black")
-close_x="$((frame + 464 + 3)) $((frame + 7))" # lblIntroX / lblP1Close / lblP2Close, "X" sized to its text
 
 # From the intro to Player 2's setup screen, both players left on Human. The two setup screens
 # look alike but for their headings (lblDisP1Main / lblDisP2Main), so the heading tells them
