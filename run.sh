@@ -57,7 +57,10 @@ test)
             status=1
         fi
     }
-    bash tools/check-format.sh || status=1
+    check() { # check SCRIPT: one pass or fail in the summary
+        if bash "$1"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+    }
+    check tools/check-format.sh
     build build
     run_ctest build 600
     build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
@@ -68,8 +71,7 @@ test)
     run_ctest build-asan 900
     unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
     for extra in tools/test-*.sh; do
-        [ -e "$extra" ] || continue
-        if bash "$extra"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+        if [ -e "$extra" ]; then check "$extra"; fi
     done
     bash tools/run-benchmarks.sh build
     echo "tests: $passed passed, $failed failed"
