@@ -259,18 +259,18 @@ e2e_region_hash() {
 # has exactly that colour ("X Y not R G B": any other colour); the first mismatch is left
 # in e2e_mismatch.
 e2e_pixels_match() {
-    local spec x y r g b args=() got i=0
-    for spec in "$@"; do
-        read -r x y _ <<<"$spec"
+    local point x y r g b args=() got i=0
+    for point in "$@"; do
+        read -r x y _ <<<"$point"
         args+=($((win_x + x)) $((win_y + y)))
     done
     mapfile -t got < <("$SCREENPROBE" pixel "$e2e_shot_file" "${args[@]}")
     [ "${#got[@]}" -eq "$#" ] || e2e_fail "pixel read failed"
     local negate
-    for spec in "$@"; do
+    for point in "$@"; do
         negate=no
-        [ "$spec" != "${spec/ not / }" ] && negate=yes
-        read -r x y r g b <<<"${spec/ not / }"
+        [ "$point" != "${point/ not / }" ] && negate=yes
+        read -r x y r g b <<<"${point/ not / }"
         if [ "$negate" = no ] && [ "${got[i]}" != "$r $g $b" ]; then
             e2e_mismatch="window pixel ($x,$y) is (${got[i]// /,}), expected ($r,$g,$b)"
             return 1

@@ -60,8 +60,8 @@ logical+=("8 100 0 0 0" "9 100 0 0 0" "100 8 0 0 0" "100 9 0 0 0" "480 100 0 0 0
 # Each window pixel covers scale x scale screen pixels; both its first and its last must show
 # the colour exactly, or the drawing was smoothed when it was scaled.
 expect=()
-for spec in "${logical[@]}"; do
-    read -r x y rgb <<<"$spec"
+for point in "${logical[@]}"; do
+    read -r x y rgb <<<"$point"
     expect+=("$((x * scale)) $((y * scale)) $rgb")
     [ "$scale" -gt 1 ] && expect+=("$((x * scale + scale - 1)) $((y * scale + scale - 1)) $rgb")
 done
