@@ -33,9 +33,7 @@ fi
 
 e2e_start_x
 e2e_start_wm
-e2e_start_game
-e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
-e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+open_game_at_intro
 e2e_click $close_x
 e2e_wait_game_window "$advert_w" "$advert_h" 10
 advert_id=$win_id

@@ -10,10 +10,7 @@ source "$(dirname "$0")/layout.sh"
 where=${1:?intro, player1, player2 or over}
 
 e2e_start_x
-e2e_start_game
-e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
-main_id=$win_id
-e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+open_game_at_intro
 
 case "$where" in
 intro)

@@ -13,11 +13,7 @@ e2e_start_x
 e2e_start_wm
 e2e_start_sound
 e2e_start_listening
-e2e_start_game
-
-e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
-main_id=$win_id
-e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+open_game_at_intro
 
 # The intro is silent until its bomb falls, seconds later; Next plays the shot sound, read
 # from SND/ under the working directory.

@@ -7,11 +7,7 @@ source "$(dirname "$0")/layout.sh"
 
 e2e_start_x
 e2e_start_wm
-e2e_start_game
-
-e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
-main_id=$win_id
-e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+open_game_at_intro
 
 # Both players human, as they start.
 to_player2_setup

@@ -10,10 +10,7 @@ odd_keys=(F5 F12 Print Menu Pause Scroll_Lock KP_Enter KP_5 Super_L Shift_L Cont
     Cyrillic_zhe EuroSign XF86AudioMute)
 
 e2e_start_x
-e2e_start_game
-e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
-main_id=$win_id
-e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+open_game_at_intro
 to_player2_setup
 e2e_click $setup_next
 e2e_wait_screen "the play screen" 15 "${play_screen[@]}"

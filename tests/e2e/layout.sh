@@ -60,6 +60,14 @@ wait_player2_setup() {
     done
 }
 
+# open_game_at_intro: starts the game and waits for its intro; main_id names its window.
+open_game_at_intro() {
+    e2e_start_game
+    e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
+    main_id=$win_id
+    e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+}
+
 to_player2_setup() {
     local p1_heading
     e2e_click $intro_next

@@ -11,10 +11,7 @@ mkdir -p "$e2e_game_dir"
 e2e_start_x
 e2e_start_sound
 e2e_start_listening
-e2e_start_game
-e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
-main_id=$win_id
-e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+open_game_at_intro
 windows_before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort)
 
 to_player2_setup

@@ -30,10 +30,7 @@ owned() {
 
 e2e_start_x
 e2e_start_wm
-e2e_start_game
-e2e_wait_window '^Tarnwick$' "$main_w" "$main_h" 20
-main_id=$win_id
-e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
+open_game_at_intro
 to_player2_setup
 e2e_click $setup_next
 e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 15
