@@ -43,17 +43,26 @@ game_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | so
 before=$(game_windows)
 
 if [ "$case" = browser ]; then
+    # opened_line TEXT: the line number of TEXT in the browser's log, empty while it is not there.
+    opened_line() { grep -nxF "$1" "$opened" | head -n 1 | cut -d: -f1; }
+    # Two openers started together may reach the browser in either order, so the second click
+    # waits until the first page has arrived; it still comes while that page is opening.
     e2e_click $advert_website
+    deadline=$(e2e_deadline 10)
+    until [ -n "$(opened_line "start $index_page")" ]; do
+        e2e_passed "$deadline" && e2e_fail "the index page was not handed to the browser"
+        sleep 0.1
+    done
     e2e_click $advert_feedback
     deadline=$(e2e_deadline 10)
-    until grep -qxF "end $feedback_page" "$opened"; do
+    until [ -n "$(opened_line "end $index_page")" ] && [ -n "$(opened_line "end $feedback_page")" ]; do
         e2e_passed "$deadline" && e2e_fail "the pages were not opened: $(tr '\n' ';' <"$opened")"
         sleep 0.1
     done
-    expected=("start $index_page" "start $feedback_page" "end $index_page" "end $feedback_page")
-    mapfile -t got <"$opened"
-    [ "${got[*]}" = "${expected[*]}" ] ||
-        e2e_fail "the opener ran as: $(printf '%s; ' "${got[@]}") expected: $(printf '%s; ' "${expected[@]}")"
+    [ "$(wc -l <"$opened")" -eq 4 ] ||
+        e2e_fail "the browser was started more than twice: $(tr '\n' ';' <"$opened")"
+    [ "$(opened_line "start $feedback_page")" -lt "$(opened_line "end $index_page")" ] ||
+        e2e_fail "the second page waited for the first: $(tr '\n' ';' <"$opened")"
     e2e_log "both pages handed to the browser, the second while the first was opening"
     sleep 0.5
     [ "$(game_windows)" = "$before" ] || e2e_fail "a window appeared after a successful open"
