@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Sets up a fresh Debian 12 machine, builds, then starts the game or runs every test.
 #   bash run.sh game    build and start Tarnwick
 #   bash run.sh test    build and run every test, also under the sanitizers

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // A busy frame of the play field (background, both tanks, 60 flying shots) against the floor:
 // a plain copy of as many bytes as that frame writes to the surface.
-#include "Drawing.h"
-#include "SpriteSheet.h"
+#include "media/Drawing.h"
+#include "media/SpriteSheet.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Runs before any file of the install is copied: checks what it can, notes which folders are
 # missing, and writes the files that depend on DIR into a stage, so that a refusal leaves DIR
 # untouched.

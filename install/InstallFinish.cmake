@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Runs after every other file of the install is in place: copies the staged desktop entry and
 # stamped uninstaller, then writes the record of all of it. Each goes through file(INSTALL),
 # which honours DESTDIR and adds the file to the install manifest.

@@ -1,4 +1,6 @@
-#include "ClockRandomSource.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "match/ClockRandomSource.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The computer player: chases the opponent's column with random steps and fires when the
 // tanks overlap in columns. It never changes its row.
-#include "PlayTick.h"
+#include "match/PlayTick.h"
 
-#include "ErrorTrap.h"
-#include "Integer16.h"
-#include "MatchRules.h"
+#include "match/ErrorTrap.h"
+#include "match/Integer16.h"
+#include "match/MatchRules.h"
 
 #include <cmath>
 

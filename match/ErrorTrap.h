@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "MatchHost.h"
+#include "match/MatchHost.h"
 
 #include <exception>
 

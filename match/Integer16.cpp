@@ -1,6 +1,8 @@
-#include "Integer16.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "match/Integer16.h"
 
-#include "RunTimeError.h"
+#include "match/RunTimeError.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The match start, the play tick and the key table.
-#include "PlayTick.h"
+#include "match/PlayTick.h"
 
-#include "ErrorTrap.h"
-#include "Integer16.h"
-#include "MatchRules.h"
-#include "ShotPool.h"
+#include "match/ErrorTrap.h"
+#include "match/Integer16.h"
+#include "match/MatchRules.h"
+#include "match/ShotPool.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The key reader of the play tick: game keys for everyone, movement and fire for humans.
-#include "PlayTick.h"
+#include "match/PlayTick.h"
 
-#include "ErrorTrap.h"
-#include "Integer16.h"
-#include "MatchRules.h"
+#include "match/ErrorTrap.h"
+#include "match/Integer16.h"
+#include "match/MatchRules.h"
 
 #include <string>
 

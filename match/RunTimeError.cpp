@@ -1,4 +1,6 @@
-#include "RunTimeError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "match/RunTimeError.h"
 
 namespace tarnwick {
 

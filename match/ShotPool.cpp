@@ -1,8 +1,10 @@
-#include "ShotPool.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "match/ShotPool.h"
 
-#include "Integer16.h"
-#include "MatchRules.h"
-#include "RunTimeError.h"
+#include "match/Integer16.h"
+#include "match/MatchRules.h"
+#include "match/RunTimeError.h"
 
 #include <cstdint>
 #include <limits>

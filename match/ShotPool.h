@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "MatchVars.h"
+#include "match/MatchVars.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Firing, moving shots, hits and the end of a match.
-#include "PlayTick.h"
+#include "match/PlayTick.h"
 
-#include "ErrorTrap.h"
-#include "Integer16.h"
-#include "MatchRules.h"
-#include "ShotPool.h"
+#include "match/ErrorTrap.h"
+#include "match/Integer16.h"
+#include "match/MatchRules.h"
+#include "match/ShotPool.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,9 @@
-#include "Drawing.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/Drawing.h"
 
-#include "SpriteSheet.h"
-#include "SystemColors.h"
+#include "media/SpriteSheet.h"
+#include "media/SystemColors.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,8 @@
-#include "SoundPlayer.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/SoundPlayer.h"
 
-#include "WaveFile.h"
+#include "media/WaveFile.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -1,4 +1,6 @@
-#include "SpriteSheet.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/SpriteSheet.h"
 
 #include <stdexcept>
 

@@ -1,12 +1,14 @@
-#include "AdvertWindow.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/AdvertWindow.h"
 
-#include "ClickLabel.h"
-#include "Fonts.h"
-#include "ShapeWidget.h"
-#include "SystemColors.h"
-#include "WebOpener.h"
+#include "media/SystemColors.h"
+#include "screens/ClickLabel.h"
+#include "screens/Fonts.h"
+#include "screens/ShapeWidget.h"
+#include "screens/WebOpener.h"
 
-#include "TaskBar.h"
+#include "screens/TaskBar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,6 @@
-#include "ClickLabel.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/ClickLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,8 +1,10 @@
-#include "CommandsWindow.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/CommandsWindow.h"
 
-#include "Fonts.h"
-#include "SystemColors.h"
-#include "TaskBar.h"
+#include "media/SystemColors.h"
+#include "screens/Fonts.h"
+#include "screens/TaskBar.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

@@ -1,4 +1,6 @@
-#include "Fonts.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/Fonts.h"
 
 #include <cmath>
 

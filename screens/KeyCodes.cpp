@@ -1,4 +1,6 @@
-#include "KeyCodes.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/KeyCodes.h"
 
 #include <array>
 #include <utility>

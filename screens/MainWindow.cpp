@@ -1,18 +1,20 @@
-#include "MainWindow.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/MainWindow.h"
 
-#include "AdvertWindow.h"
-#include "ClickLabel.h"
-#include "ClockRandomSource.h"
-#include "CommandsWindow.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "PictureWidget.h"
-#include "PlaySurface.h"
-#include "PlayTick.h"
-#include "ShapeWidget.h"
-#include "SpriteSheet.h"
-#include "SystemColors.h"
-#include "XdgOpener.h"
+#include "match/ClockRandomSource.h"
+#include "match/PlayTick.h"
+#include "media/Drawing.h"
+#include "media/SpriteSheet.h"
+#include "media/SystemColors.h"
+#include "screens/AdvertWindow.h"
+#include "screens/ClickLabel.h"
+#include "screens/CommandsWindow.h"
+#include "screens/Fonts.h"
+#include "screens/PictureWidget.h"
+#include "screens/PlaySurface.h"
+#include "screens/ShapeWidget.h"
+#include "screens/XdgOpener.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

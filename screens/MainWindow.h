@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "MatchHost.h"
-#include "MatchVars.h"
-#include "SoundPlayer.h"
-#include "WebOpener.h"
+#include "match/MatchHost.h"
+#include "match/MatchVars.h"
+#include "media/SoundPlayer.h"
+#include "screens/WebOpener.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,6 @@
-#include "PictureWidget.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/PictureWidget.h"
 
 #include <QPainter>
 

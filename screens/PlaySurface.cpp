@@ -1,7 +1,9 @@
-#include "PlaySurface.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/PlaySurface.h"
 
-#include "KeyCodes.h"
-#include "SystemColors.h"
+#include "media/SystemColors.h"
+#include "screens/KeyCodes.h"
 
 #include <QKeyEvent>
 #include <QPainter>

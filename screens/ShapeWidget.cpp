@@ -1,6 +1,8 @@
-#include "ShapeWidget.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/ShapeWidget.h"
 
-#include "SystemColors.h"
+#include "media/SystemColors.h"
 
 #include <QPainter>
 #include <QPainterPath>

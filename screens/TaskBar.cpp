@@ -1,4 +1,6 @@
-#include "TaskBar.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/TaskBar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,6 @@
-#include "XdgOpener.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/XdgOpener.h"
 
 #include <QProcess>
 #include <memory>

@@ -1,5 +1,7 @@
-#include "Fonts.h"
-#include "MainWindow.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/Fonts.h"
+#include "screens/MainWindow.h"
 
 #include <QApplication>
 

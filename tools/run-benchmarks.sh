@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Prints the benchmark figures of a build; nothing here passes or fails on a speed.
 set -uo pipefail
 dir=${1:-build}

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Fuzzes the uninstaller's trailer and record readers with libFuzzer (clang), about a minute
 # in all. Fails on a crash, a sanitizer report or a broken property; the finding is kept in
 # build-fuzz/findings/.

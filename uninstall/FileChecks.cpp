@@ -1,4 +1,6 @@
-#include "FileChecks.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/FileChecks.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,6 @@
-#include "InstallRecord.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/InstallRecord.h"
 
 namespace tarnwick {
 

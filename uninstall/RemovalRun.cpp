@@ -1,8 +1,10 @@
-#include "RemovalRun.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/RemovalRun.h"
 
-#include "FileChecks.h"
-#include "InstallRecord.h"
-#include "Startup.h"
+#include "uninstall/FileChecks.h"
+#include "uninstall/InstallRecord.h"
+#include "uninstall/Startup.h"
 
 #include <fstream>
 #include <thread>

@@ -1,6 +1,8 @@
-#include "SelfRemoval.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/SelfRemoval.h"
 
-#include "UninstallError.h"
+#include "uninstall/UninstallError.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,9 @@
-#include "Startup.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/Startup.h"
 
-#include "Trailer.h"
-#include "UninstallError.h"
+#include "uninstall/Trailer.h"
+#include "uninstall/UninstallError.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "UninstallVars.h"
+#include "uninstall/UninstallVars.h"
 
 #include <string>
 #include <string_view>

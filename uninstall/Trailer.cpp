@@ -1,6 +1,8 @@
-#include "Trailer.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/Trailer.h"
 
-#include "UninstallError.h"
+#include "uninstall/UninstallError.h"
 
 #include <algorithm>
 #include <cerrno>

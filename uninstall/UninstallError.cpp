@@ -1,4 +1,6 @@
-#include "UninstallError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/UninstallError.h"
 
 namespace tarnwick {
 

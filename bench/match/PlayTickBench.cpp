@@ -1,12 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // One play tick with a fixed number of shots in flight: the rules and the real play-field
 // redraw into a surface of the play screen's size. The pools are put back outside the timing
 // after every tick, so each iteration sees the same field.
-#include "ClockRandomSource.h"
-#include "Drawing.h"
-#include "MatchHost.h"
-#include "MatchVars.h"
-#include "PlayTick.h"
-#include "SpriteSheet.h"
+#include "match/ClockRandomSource.h"
+#include "match/MatchHost.h"
+#include "match/MatchVars.h"
+#include "match/PlayTick.h"
+#include "media/Drawing.h"
+#include "media/SpriteSheet.h"
 
 #include <QImage>
 #include <QString>

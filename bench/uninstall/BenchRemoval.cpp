@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The removal run on a record of 10,000 files in 100 folders, driven through the real window
 // (offscreen), beside rm -rf of the same tree. Prints figures; asserts nothing. Arguments such
 // as --benchmark_min_time=... are accepted and ignored.
-#include "UninstallVars.h"
-#include "UninstallWindow.h"
+#include "uninstall/UninstallVars.h"
+#include "uninstall/window/UninstallWindow.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,8 @@
-#include "RecordWriter.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "install/core/RecordWriter.h"
 
-#include "InstallRecord.h"
+#include "uninstall/InstallRecord.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,8 @@
-#include "UninstallerStamp.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "install/core/UninstallerStamp.h"
 
-#include "Trailer.h"
+#include "uninstall/Trailer.h"
 
 #include <filesystem>
 #include <stdexcept>

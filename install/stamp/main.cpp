@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // tarnwick-stamp: what the install step runs to write the files that depend on where the game
 // was installed.
 //   tarnwick-stamp trailer SOURCE TARGET TITLE FOLDER
@@ -9,10 +11,10 @@
 //       the install made), "exclude PATH" and "previous PATH" (an earlier install's record)
 // Any refusal or failure is one line on stderr and exit status 1; usage errors exit with 2.
 
-#include "DesktopEntry.h"
-#include "RecordWriter.h"
-#include "UninstallError.h"
-#include "UninstallerStamp.h"
+#include "install/core/DesktopEntry.h"
+#include "install/core/RecordWriter.h"
+#include "install/core/UninstallerStamp.h"
+#include "uninstall/UninstallError.h"
 
 #include <filesystem>
 #include <fstream>

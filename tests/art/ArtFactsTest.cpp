@@ -1,5 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Every picture is in the resources under its exact name, at its size and format.
-#include "ArtPictures.h"
+#include "tests/art/ArtPictures.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "ArtPictures.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tests/art/ArtPictures.h"
 
 QImage artPicture(const QString &file)
 {

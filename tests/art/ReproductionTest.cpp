@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The committed art and sounds are exactly what the generators make: no file drifts from
 // its generator, and no generated file is missing from the repository.
 #include <QDir>

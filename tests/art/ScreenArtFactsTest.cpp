@@ -1,5 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Facts of the screen pictures that the screens' layout relies on.
-#include "ArtPictures.h"
+#include "tests/art/ArtPictures.h"
 
 #include <QColor>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The two committed sound effects are short 16-bit PCM mono WAV files the game can play.
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The sprite sheet's pixel facts, read from the pictures as the game loads them.
-#include "ArtPictures.h"
+#include "tests/art/ArtPictures.h"
 
 #include <QColor>
 #include <QSet>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The uninstaller's two pictures load from its own resource library.
 #include <QImage>
 #include <gtest/gtest.h>

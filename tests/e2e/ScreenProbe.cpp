@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Screen grabs and pixel reads for the end-to-end tests, so the shell scripts need no image
 // tools of their own.
 //   screenprobe grab FILE               the whole X screen of $DISPLAY, saved as PNG

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # The advert window's links through the desktop's real opener, xdg-open, on a desktop whose
 # only way to open a web address is the browser named in BROWSER.
 #   advert.sh browser      a browser that takes its time: both pages asked for, the second

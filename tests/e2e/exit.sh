@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Every way out of the main window leads to the advert window, and Close Window then ends the
 # program with status 0.
 #   exit.sh intro | player1 | player2   the "X" label of that screen

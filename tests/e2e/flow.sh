@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # A whole game as a player plays it, on a desktop with a window manager and a sound device:
 # the intro's Next heard on the device, both setup screens with both players on Computer,
 # the match played out by the computer to the game-over screen, Exit Game, the advert window,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Under a window manager, the players' keys keep reaching the play surface when the Commands
 # window opens at the match start and after F2 closes and reopens it, with no click in
 # between. Keys go wherever the X input focus is, as a player's keyboard does.

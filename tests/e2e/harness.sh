@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Shared steps of the end-to-end tests: a private X server (and, where asked, a window
 # manager and a sound server), the real game started from the repository root, pointer
 # clicks and key presses as a player makes them, and screen grabs read back pixel by pixel.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Keys the game has no use for, pressed and held during a match of two humans: nothing moves,
 # nothing breaks, and the players' keys work as before. Among them keys whose codes lie far
 # beyond the game's key table, and a key the keyboard map lacks, which X adds on the fly.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Where things are in the game's windows, in window pixels, from the layout tables: every
 # screen frame sits at left 8, top 8 of the 491x311 main window.
 frame=8

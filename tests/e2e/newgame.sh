@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Three games in one run. The first, both players Human, ends by Esc with both bars full: a
 # tie. New Game leads back through the intro; Player 1 is switched to Computer, F2 closes the
 # Commands window, and the computer plays the second match out alone: the game-over screen

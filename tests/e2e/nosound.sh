@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # The game started from a folder without SND/, on a desktop with a sound device: the sounds
 # are missing, and the game goes on quietly, with no message and no sound, through the intro's
 # Next and the setup screens into a match.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # The game's window as it first appears: its title, size, icon, its place in the middle of the
 # screen and its drawn border, read from a grab of the real X screen.
 #   smoke.sh bare      no window manager

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # What the game's secondary windows tell the window manager, under openbox: the Commands
 # window (a titled tool window at the top-left corner, with no minimise, maximise or close,
 # never taking the keyboard, out of the task bar, refusing a close request) and the advert

@@ -1,4 +1,6 @@
-#include "DesktopEntry.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "install/core/DesktopEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "RecordWriter.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "install/core/RecordWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
-#include "UninstallerStamp.h"
-#include "UninstallError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "install/core/UninstallerStamp.h"
+#include "uninstall/UninstallError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Reads a desktop entry back as a launcher does, from the desktop entry rules alone, so the
 # tests check the written file against an independent reader. Sourced by the install tests.
 

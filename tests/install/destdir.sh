@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Installs that stage, start from a relative prefix, or refuse: with DESTDIR everything lands
 # under the stage while the record and the desktop entry name the final place (also one full
 # of characters the entry must quote); a relative prefix is made absolute; a prefix that CMake

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # A real install and its removal, end to end: install into a fresh prefix whose path holds a
 # blank, an apostrophe and a '$', beside a file and an empty folder the user put there first;
 # check the record against what appeared, the desktop entry and metainfo with their validators,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # The stamping program as the install runs it: a value that does not fit its trailer field or
 # the scramble's range is refused with a message naming it and exit status 1, and the target
 # is not written; a fitting one is stamped (so the refusals are not just any failure).

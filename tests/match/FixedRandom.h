@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "MatchHost.h"
-#include "RecordingHost.h"
+#include "match/MatchHost.h"
+#include "tests/match/RecordingHost.h"
 
 #include <deque>
 #include <gtest/gtest.h>

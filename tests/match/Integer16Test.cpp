@@ -1,5 +1,7 @@
-#include "Integer16.h"
-#include "RunTimeError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "match/Integer16.h"
+#include "match/RunTimeError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "MatchFixture.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tests/match/MatchFixture.h"
 
 #include <climits>
 

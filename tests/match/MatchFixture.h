@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FixedRandom.h"
-#include "MatchRules.h"
-#include "MatchVars.h"
-#include "PlayTick.h"
-#include "RecordingHost.h"
+#include "match/MatchRules.h"
+#include "match/MatchVars.h"
+#include "match/PlayTick.h"
+#include "tests/match/FixedRandom.h"
+#include "tests/match/RecordingHost.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

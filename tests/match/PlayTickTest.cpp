@@ -1,6 +1,8 @@
-#include "MatchFixture.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tests/match/MatchFixture.h"
 
-#include "RunTimeError.h"
+#include "match/RunTimeError.h"
 
 #include <ostream>
 

@@ -1,4 +1,6 @@
-#include "RecordingHost.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tests/match/RecordingHost.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

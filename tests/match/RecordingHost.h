@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "MatchHost.h"
-#include "MatchVars.h"
+#include "match/MatchHost.h"
+#include "match/MatchVars.h"
 
 #include <map>
 #include <string>

@@ -1,5 +1,7 @@
-#include "MatchFixture.h"
-#include "RunTimeError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "match/RunTimeError.h"
+#include "tests/match/MatchFixture.h"
 
 #include <ostream>
 

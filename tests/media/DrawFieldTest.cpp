@@ -1,6 +1,8 @@
-#include "Drawing.h"
-#include "PixelTesting.h"
-#include "SyntheticSheet.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/Drawing.h"
+#include "tests/media/PixelTesting.h"
+#include "tests/media/SyntheticSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
-#include "Drawing.h"
-#include "PixelTesting.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/Drawing.h"
+#include "tests/media/PixelTesting.h"
 
 #include <gtest/gtest.h>
 

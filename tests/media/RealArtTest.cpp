@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The drawing functions with the game's own compiled-in pictures.
-#include "Drawing.h"
-#include "PixelTesting.h"
-#include "SpriteSheet.h"
+#include "media/Drawing.h"
+#include "media/SpriteSheet.h"
+#include "tests/media/PixelTesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The real sound path: a PulseAudio server of the test's own with a null sink, the game's
 // player playing to it, and parec recording what the sink put out.
-#include "SoundPlayer.h"
-#include "WavWriting.h"
+#include "media/SoundPlayer.h"
+#include "tests/media/WavWriting.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Runs with the sound server pointed at nowhere: the game must go on without sound.
-#include "SoundPlayer.h"
-#include "WavWriting.h"
+#include "media/SoundPlayer.h"
+#include "tests/media/WavWriting.h"
 
 #include <QCoreApplication>
 #include <QDir>

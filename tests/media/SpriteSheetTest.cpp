@@ -1,6 +1,8 @@
-#include "SpriteSheet.h"
-#include "PixelTesting.h"
-#include "SyntheticSheet.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/SpriteSheet.h"
+#include "tests/media/PixelTesting.h"
+#include "tests/media/SyntheticSheet.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "SyntheticSheet.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tests/media/SyntheticSheet.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SpriteSheet.h"
+#include "media/SpriteSheet.h"
 
 #include <QImage>
 #include <QRgb>

@@ -1,4 +1,6 @@
-#include "WaveFile.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/WaveFile.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "ScreensTestSupport.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tests/screens/ScreensTestSupport.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "MainWindow.h"
-#include "WebOpener.h"
+#include "screens/MainWindow.h"
+#include "screens/WebOpener.h"
 
 #include <QMessageBox>
 #include <QString>

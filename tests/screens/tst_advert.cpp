@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The advert window: its links, the messages for the opener's results, Close Window, and the
 // real xdg-open opener run against stand-in programs.
-#include "AdvertWindow.h"
-#include "Fonts.h"
-#include "ScreensTestSupport.h"
-#include "XdgOpener.h"
+#include "screens/AdvertWindow.h"
+#include "screens/Fonts.h"
+#include "screens/XdgOpener.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

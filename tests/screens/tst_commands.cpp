@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The Commands window: its rows, its window kind, F2 and the keyboard.
-#include "CommandsWindow.h"
-#include "Fonts.h"
-#include "ScreensTestSupport.h"
+#include "screens/CommandsWindow.h"
+#include "screens/Fonts.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 #include <QListWidget>
 #include <QScrollBar>

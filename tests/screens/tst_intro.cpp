@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The intro's three stages, stepped one timer event at a time.
-#include "Fonts.h"
-#include "ScreensTestSupport.h"
+#include "screens/Fonts.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // What each screen looks like: controls at their places, fonts, and pixels of a grab.
 // Runs at scale 1 and, as a second test, at QT_SCALE_FACTOR=2, where every pixel of the layout
 // must become a uniform 2 x 2 block.
-#include "AdvertWindow.h"
-#include "Fonts.h"
-#include "ScreensTestSupport.h"
-#include "SpriteSheet.h"
+#include "media/SpriteSheet.h"
+#include "screens/AdvertWindow.h"
+#include "screens/Fonts.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // The game's flow through its screens, driven by clicks and keys as a player drives it.
-#include "AdvertWindow.h"
-#include "ClickLabel.h"
-#include "CommandsWindow.h"
-#include "Fonts.h"
-#include "ScreensTestSupport.h"
-#include "ShapeWidget.h"
+#include "screens/AdvertWindow.h"
+#include "screens/ClickLabel.h"
+#include "screens/CommandsWindow.h"
+#include "screens/Fonts.h"
+#include "screens/ShapeWidget.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,5 +1,7 @@
-#include "FileChecks.h"
-#include "TempDir.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/FileChecks.h"
+#include "tests/uninstall/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

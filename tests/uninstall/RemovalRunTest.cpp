@@ -1,7 +1,9 @@
-#include "RemovalRun.h"
-#include "Startup.h"
-#include "TempDir.h"
-#include "TestScramble.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/RemovalRun.h"
+#include "tests/uninstall/TempDir.h"
+#include "tests/uninstall/TestScramble.h"
+#include "uninstall/Startup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

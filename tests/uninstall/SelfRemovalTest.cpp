@@ -1,6 +1,8 @@
-#include "SelfRemoval.h"
-#include "TempDir.h"
-#include "UninstallError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/SelfRemoval.h"
+#include "tests/uninstall/TempDir.h"
+#include "uninstall/UninstallError.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

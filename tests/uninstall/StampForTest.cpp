@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Appends a trailer made by the tests' own scramble to a file:
 //   uninstall_test_stamp FILE TITLE FOLDER     a trailer that decodes to TITLE and FOLDER
 //   uninstall_test_stamp FILE --damaged        80 bytes whose title field cannot decode
-#include "TestScramble.h"
+#include "tests/uninstall/TestScramble.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,7 +1,9 @@
-#include "Startup.h"
-#include "TempDir.h"
-#include "TestScramble.h"
-#include "UninstallError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/Startup.h"
+#include "tests/uninstall/TempDir.h"
+#include "tests/uninstall/TestScramble.h"
+#include "uninstall/UninstallError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "Trailer.h"
-#include "TestScramble.h"
-#include "UninstallError.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/Trailer.h"
+#include "tests/uninstall/TestScramble.h"
+#include "uninstall/UninstallError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
-#include "TempDir.h"
-#include "UninstallWindow.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tests/uninstall/TempDir.h"
+#include "uninstall/window/UninstallWindow.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
 # Runs the real uninstaller under its own Xvfb, driven by xdotool:
 #   e2e-uninstall.sh UNINSTALL STAMP
 # UNINSTALL is the built binary, STAMP the tests' trailer stamper. Every wait is bounded and

@@ -1,4 +1,6 @@
-#include "Lettering.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/artgen/Lettering.h"
 
 #include <QList>
 #include <QPainterPathStroker>

@@ -1,4 +1,6 @@
-#include "Rng.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/artgen/Rng.h"
 
 namespace artgen {
 

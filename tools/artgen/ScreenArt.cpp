@@ -1,9 +1,11 @@
-#include "ScreenArt.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/artgen/ScreenArt.h"
 
-#include "Lettering.h"
-#include "SetupEmblem.h"
-#include "SideViewTank.h"
-#include "TopViewTank.h"
+#include "tools/artgen/Lettering.h"
+#include "tools/artgen/SetupEmblem.h"
+#include "tools/artgen/SideViewTank.h"
+#include "tools/artgen/TopViewTank.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,6 @@
-#include "SetupEmblem.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/artgen/SetupEmblem.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

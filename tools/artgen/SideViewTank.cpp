@@ -1,4 +1,6 @@
-#include "SideViewTank.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/artgen/SideViewTank.h"
 
 #include <QLinearGradient>
 #include <QPainter>

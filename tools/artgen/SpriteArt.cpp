@@ -1,6 +1,8 @@
-#include "SpriteArt.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/artgen/SpriteArt.h"
 
-#include "Rng.h"
+#include "tools/artgen/Rng.h"
 
 #include <algorithm>
 #include <array>

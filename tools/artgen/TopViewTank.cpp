@@ -1,4 +1,6 @@
-#include "TopViewTank.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/artgen/TopViewTank.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // artgen: writes every picture of the game and the uninstaller into a folder.
 //   artgen OUTDIR
-#include "ScreenArt.h"
-#include "SpriteArt.h"
+#include "tools/artgen/ScreenArt.h"
+#include "tools/artgen/SpriteArt.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,8 @@
-#include "Effects.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/sndgen/Effects.h"
 
-#include "Wave.h"
+#include "tools/sndgen/Wave.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,6 @@
-#include "Wave.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "tools/sndgen/Wave.h"
 
 #include <algorithm>
 #include <cmath>

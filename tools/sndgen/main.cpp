@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // sndgen: synthesizes the game's two sound effects into a folder.
 //   sndgen OUTDIR   writes OUTDIR/Shot.wav and OUTDIR/Hit.wav
-#include "Effects.h"
-#include "Wave.h"
+#include "tools/sndgen/Effects.h"
+#include "tools/sndgen/Wave.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,9 @@
-#include "ErrorReport.h"
-#include "Startup.h"
-#include "UninstallError.h"
-#include "UninstallWindow.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/Startup.h"
+#include "uninstall/UninstallError.h"
+#include "uninstall/window/ErrorReport.h"
+#include "uninstall/window/UninstallWindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,6 @@
-#include "ErrorReport.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/window/ErrorReport.h"
 
 #include <QMessageBox>
 #include <cstdio>

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "UninstallError.h"
+#include "uninstall/UninstallError.h"
 
 namespace tarnwick {
 

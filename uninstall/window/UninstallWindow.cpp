@@ -1,10 +1,12 @@
-#include "UninstallWindow.h"
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "uninstall/window/UninstallWindow.h"
 
-#include "ErrorReport.h"
-#include "FileChecks.h"
-#include "RemovalRun.h"
-#include "SelfRemoval.h"
-#include "UninstallError.h"
+#include "uninstall/FileChecks.h"
+#include "uninstall/RemovalRun.h"
+#include "uninstall/SelfRemoval.h"
+#include "uninstall/UninstallError.h"
+#include "uninstall/window/ErrorReport.h"
 
 #include <QApplication>
 #include <QCloseEvent>

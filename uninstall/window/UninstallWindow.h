@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "RemovalWindow.h"
-#include "UninstallVars.h"
+#include "uninstall/RemovalWindow.h"
+#include "uninstall/UninstallVars.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Any bytes as an install record: every line comes out in order, without its ending, and is
 // classified by its exact prefix with the rest unchanged.
-#include "InstallRecord.h"
+#include "uninstall/InstallRecord.h"
 
 #include <cstdint>
 #include <cstdlib>

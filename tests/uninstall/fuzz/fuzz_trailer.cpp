@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
 // Any bytes as a scrambled field and as a whole executable: decoding either fails with the
 // uninstaller's own error or gives what scrambles back to exactly the same bytes.
-#include "Startup.h"
-#include "Trailer.h"
-#include "UninstallError.h"
+#include "uninstall/Startup.h"
+#include "uninstall/Trailer.h"
+#include "uninstall/UninstallError.h"
 
 #include <cstdint>
 #include <cstdio>
