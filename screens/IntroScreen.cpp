@@ -43,11 +43,14 @@ IntroScreen::IntroScreen(MatchVars &vars, QWidget *parent)
     picBlueScroll->setBackground(SystemColor::menuText);
 
     connect(tmrIntro, &QTimer::timeout, this, &IntroScreen::tmrIntroTimer);
-    connect(lblIntroPlay, &ClickLabel::clicked, this, [this] {
-        tmrIntro->stop();
-        emit nextClicked();
-    });
+    connect(lblIntroPlay, &ClickLabel::clicked, this, &IntroScreen::pressMainButton);
     connect(lblIntroX, &ClickLabel::clicked, this, &IntroScreen::closeClicked);
+}
+
+void IntroScreen::pressMainButton()
+{
+    tmrIntro->stop();
+    emit nextClicked();
 }
 
 void IntroScreen::showFromStart()

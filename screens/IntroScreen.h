@@ -29,6 +29,8 @@ public:
     void stopTimer();
     /// One step of tmrIntro, then pending events run.
     void tmrIntroTimer();
+    /// Next.
+    void pressMainButton() override;
 
 signals:
     /// Next was clicked; the timer has stopped already.

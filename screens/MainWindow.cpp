@@ -7,6 +7,7 @@
 #include "match/PlayTick.h"
 #include "media/Drawing.h"
 #include "media/SystemColors.h"
+#include "pads/GamePads.h"
 #include "screens/AdvertWindow.h"
 #include "screens/Controls.h"
 #include "screens/IntroScreen.h"
@@ -17,6 +18,7 @@
 #include "screens/SetupScreen.h"
 #include "screens/XdgOpener.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -33,7 +35,7 @@ MainWindow::MainWindow(std::unique_ptr<WebOpener> opener, std::unique_ptr<Random
       random(std::move(random)), fraIntro(new IntroScreen(myVars, this)),
       fraP1(new SetupScreen(1, this)), fraP2(new SetupScreen(2, this)),
       fraLoading(new LoadingScreen(this)), fraPlay(new PlayScreen(this)),
-      fraOver(new OverScreen(this))
+      fraOver(new OverScreen(this)), pads(std::make_unique<GamePads>(myVars))
 {
     if (!this->opener)
         this->opener = std::make_unique<XdgOpener>();
@@ -47,6 +49,7 @@ MainWindow::MainWindow(std::unique_ptr<WebOpener> opener, std::unique_ptr<Random
     setWindowIcon(QIcon(QPixmap::fromImage(art("icon"))));
     setAttribute(Qt::WA_OpaquePaintEvent);
     connectScreens();
+    connectPads();
     load();
 }
 
@@ -86,6 +89,29 @@ void MainWindow::connectScreens()
     connect(fraOver, &OverScreen::exitClicked, this, &QWidget::close);
 }
 
+void MainWindow::connectPads()
+{
+    // The keyboard writes the key table as it always did; connected after that, these tell
+    // the pads afterwards, so that a key let go keeps a pad's hold on the same slot.
+    connect(fraPlay, &PlayScreen::keyCodeDown, this,
+        [this](int code) { pads->keySlots().keyPressed(code); });
+    connect(fraPlay, &PlayScreen::keyCodeUp, this,
+        [this](int code) { pads->keySlots().keyReleased(code); });
+    connect(pads.get(), &GamePads::mainButtonPressed, this, [this] {
+        // Not behind a message box, nor once the window has closed: a click could not
+        // reach the button then either.
+        if (unloaded || QApplication::activeModalWidget())
+            return;
+        for (ScreenFrame *frame : std::initializer_list<ScreenFrame *>{
+                 fraIntro, fraP1, fraP2, fraLoading, fraPlay, fraOver}) {
+            if (!frame->isHidden()) {
+                frame->pressMainButton();
+                return;
+            }
+        }
+    });
+}
+
 void MainWindow::load()
 {
     DrawBorder(persistentDrawing, SystemColor::menuText);
@@ -111,6 +137,7 @@ bool MainWindow::ShowScreen(const std::string &key)
             fraLoading->showAndWait();
         } else if (key == "Play") {
             StartMatch(myVars, *matchHost);
+            pads->keySlots().matchStarted();
             fraPlay->syncHealthBars(myVars);
         } else if (key == overScreen) {
             fraOver->placeAndShow();
@@ -136,7 +163,11 @@ void MainWindow::tmrLoadingTimer()
 
 void MainWindow::tmrPlayTimer()
 {
+    // Whatever the pads did up to now counts for this tick.
+    pads->poll();
+    pads->keySlots().tickBegins();
     matchHost->playTick();
+    pads->keySlots().tickEnded();
 }
 
 void MainWindow::paintEvent(QPaintEvent *)

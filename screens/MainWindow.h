@@ -17,6 +17,7 @@ namespace tarnwick {
 
 class AdvertWindow;
 class CommandsWindow;
+class GamePads;
 class IntroScreen;
 class LoadingScreen;
 class OverScreen;
@@ -50,6 +51,7 @@ public:
     GameHost &host() const { return *matchHost; }
     CommandsWindow *commandsWindow() const { return matchHost->commandsWindow(); }
     AdvertWindow *advertWindow() const { return frmAddIn.get(); }
+    GamePads &gamePads() const { return *pads; }
     /// The window's persistent drawing: black with the border.
     const QImage &drawing() const { return persistentDrawing; }
 
@@ -65,6 +67,7 @@ protected:
 private:
     void load();
     void connectScreens();
+    void connectPads();
 
     QImage persistentDrawing;
     std::unique_ptr<WebOpener> opener;
@@ -82,6 +85,7 @@ private:
     // and before the screens (the window's children) go.
     std::unique_ptr<GameHost> matchHost;
     std::unique_ptr<AdvertWindow> frmAddIn;
+    std::unique_ptr<GamePads> pads;
 };
 
 } // namespace tarnwick

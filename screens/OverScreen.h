@@ -17,6 +17,8 @@ public:
 
     /// Names the player with the wider health bar (widths in twips); equal bars are a tie.
     void nameWinner(float p1Width, float p2Width, const QString &p1Name, const QString &p2Name);
+    /// New Game.
+    void pressMainButton() override { emit newGameClicked(); }
 
 signals:
     void newGameClicked();

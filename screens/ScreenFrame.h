@@ -22,6 +22,9 @@ public:
 
     /// Puts the frame back at its place and size, then shows it.
     void placeAndShow();
+    /// South on a pad: what a click on the screen's main button does. A screen without one
+    /// does nothing.
+    virtual void pressMainButton() { }
 };
 
 } // namespace tarnwick

@@ -22,6 +22,8 @@ public:
     /// The chosen kind: 'C' when Computer is chosen, else 'H'.
     char playerKind() const;
     QString playerName() const;
+    /// Next.
+    void pressMainButton() override { emit nextClicked(); }
 
 signals:
     void nextClicked();
