@@ -45,8 +45,9 @@ public:
 template <typename Host = RecordingGameHost> class RecordingWindowWith : public MainWindow
 {
 public:
-    explicit RecordingWindowWith(std::unique_ptr<WebOpener> opener)
-        : MainWindow(std::move(opener), nullptr,
+    explicit RecordingWindowWith(
+        std::unique_ptr<WebOpener> opener, std::unique_ptr<RandomSource> random = nullptr)
+        : MainWindow(std::move(opener), std::move(random),
             [](const GameHost::Parts &parts) { return std::make_unique<Host>(parts); }),
           sounds(recorder().sounds), framesAtSound(recorder().framesAtSound),
           playersAtSound(recorder().playersAtSound), errors(recorder().errors)
