@@ -164,8 +164,17 @@ e2e_loudest() {
 
 # Starts the game the way the README does: from the repository root, where SND/ lies (or from
 # the folder given in e2e_game_dir).
+# A library named in e2e_game_preload is preloaded into the game alone (after the sanitizer's
+# runtime, which must come first).
 e2e_start_game() {
-    (cd "${e2e_game_dir:-$TARNWICK_SOURCE_ROOT}" && exec "$TARNWICK_BIN") >"$e2e_work/game.log" 2>&1 &
+    local preload=()
+    if [ -n "${e2e_game_preload:-}" ]; then
+        local runtime
+        runtime=$(ldd "$TARNWICK_BIN" | awk '/libasan/ { print $3 }')
+        preload=(env "LD_PRELOAD=${runtime:+$runtime }$e2e_game_preload")
+    fi
+    (cd "${e2e_game_dir:-$TARNWICK_SOURCE_ROOT}" && exec "${preload[@]}" "$TARNWICK_BIN") \
+        >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
     e2e_pids+=("$game_pid")
     e2e_log "tarnwick started (pid $game_pid)"
