@@ -291,23 +291,21 @@ private slots:
     {
         startMatchByPads();
         QVERIFY(w->commandsWindow() != nullptr);
-        pad2->press(SDL_CONTROLLER_BUTTON_BACK);
-        QString shown;
-        for (int i = 0; i < 5; ++i) {
+        // Back held for five ticks: whether the window is shown after each.
+        auto holdBack = [this] {
+            pad2->press(SDL_CONTROLLER_BUTTON_BACK);
+            QString shown;
+            for (int i = 0; i < 5; ++i) {
+                w->tmrPlayTimer();
+                shown += w->commandsWindow() ? QLatin1Char('+') : QLatin1Char('-');
+            }
+            pad2->release(SDL_CONTROLLER_BUTTON_BACK);
             w->tmrPlayTimer();
-            shown += w->commandsWindow() ? QLatin1Char('+') : QLatin1Char('-');
-        }
-        QCOMPARE(shown, QStringLiteral("-----"));
-        pad2->release(SDL_CONTROLLER_BUTTON_BACK);
-        w->tmrPlayTimer();
+            return shown;
+        };
+        QCOMPARE(holdBack(), QStringLiteral("-----"));
         // The next press opens it again, once.
-        pad2->press(SDL_CONTROLLER_BUTTON_BACK);
-        shown.clear();
-        for (int i = 0; i < 5; ++i) {
-            w->tmrPlayTimer();
-            shown += w->commandsWindow() ? QLatin1Char('+') : QLatin1Char('-');
-        }
-        QCOMPARE(shown, QStringLiteral("+++++"));
+        QCOMPARE(holdBack(), QStringLiteral("+++++"));
     }
 
     void aPadPulledOutMidMatchStopsItsTankAtOnce()
