@@ -25,7 +25,7 @@ namespace tarnwick {
 class PadSlots
 {
 public:
-    explicit PadSlots(MatchVars &v) : v(v), shared(v.intKeys) { }
+    explicit PadSlots(MatchVars &vars) : v(vars), shared(vars.intKeys) { }
 
     /// The keyboard, told after the rules' keyDown and keyUp wrote the table.
     void keyPressed(int code) { shared.keyPressed(code); }

@@ -18,7 +18,7 @@ using KeyTable = decltype(MatchVars::intKeys);
 class SharedSlots
 {
 public:
-    explicit SharedSlots(KeyTable &intKeys) : intKeys(intKeys) { }
+    explicit SharedSlots(KeyTable &table) : intKeys(table) { }
 
     /// After keyDown wrote the slot.
     void keyPressed(int code);
