@@ -6,14 +6,13 @@
 #include "media/Drawing.h"
 #include "media/SpriteSheet.h"
 #include "screens/CommandsWindow.h"
+#include "screens/Controls.h"
 #include "screens/MainWindow.h"
 #include "screens/PlayScreen.h"
 #include "screens/PlaySurface.h"
-#include "screens/Product.h"
 #include "screens/SetupScreen.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace tarnwick {
 
@@ -124,9 +123,7 @@ void GameHost::processEvents()
 
 void GameHost::showError(const std::string &description)
 {
-    QMessageBox box(QMessageBox::NoIcon, productTitle(), QString::fromStdString(description),
-        QMessageBox::Ok, &with.window);
-    box.exec();
+    showMessageBox(&with.window, QMessageBox::NoIcon, QString::fromStdString(description));
 }
 
 } // namespace tarnwick

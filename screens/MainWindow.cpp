@@ -18,11 +18,9 @@
 #include "screens/XdgOpener.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <exception>
 
 namespace tarnwick {
@@ -90,8 +88,7 @@ void MainWindow::load()
 {
     DrawBorder(persistentDrawing, SystemColor::menuText);
     setFixedSize(persistentDrawing.size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     ShowScreen("Intro");
 }
 
