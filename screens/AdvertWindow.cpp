@@ -33,8 +33,8 @@ ClickLabel *advertLabel(QWidget *parent, const char *name, const QString &text, 
 }
 } // namespace
 
-AdvertWindow::AdvertWindow(WebOpener &opener, QString siteRoot)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), opener(opener),
+AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), opener(webOpener),
       strSiteRoot(std::move(siteRoot)), background(art("advert")),
       endProgram([] { QCoreApplication::exit(0); })
 {

@@ -23,7 +23,7 @@ QString fromView(std::string_view text)
 }
 } // namespace
 
-GameHost::GameHost(const Parts &parts) : with(parts)
+GameHost::GameHost(const Parts &hostParts) : with(hostParts)
 {
     sound.setErrorReporter([this](const std::string &description) { showError(description); });
 }

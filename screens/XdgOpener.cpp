@@ -13,7 +13,7 @@ constexpr int xdgNotFound = 2;
 constexpr int xdgNoTool = 3;
 } // namespace
 
-XdgOpener::XdgOpener(QString program) : program(std::move(program)) { }
+XdgOpener::XdgOpener(QString openerProgram) : program(std::move(openerProgram)) { }
 
 int XdgOpener::resultFromExitStatus(int status)
 {
