@@ -19,10 +19,6 @@
 namespace tarnwick {
 
 namespace {
-constexpr int shellSuccessAbove = 32;
-constexpr int shellNotFound = 2;
-constexpr int shellPathNotFound = 3;
-constexpr int shellNoAssociation = 31;
 constexpr int boxBorder = 3;
 
 ClickLabel *advertLabel(QWidget *parent, const char *name, const QString &text, double points,
@@ -80,15 +76,15 @@ void AdvertWindow::OpenWebsite(const QString &address)
 
 void AdvertWindow::reportResult(int result, const QString &address)
 {
-    if (result > shellSuccessAbove || result == 0)
+    if (result > ShellResult::successAbove || result == 0)
         return;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QString text;
-    if (result == shellNoAssociation) {
+    if (result == ShellResult::noAssociation) {
         icon = QMessageBox::Warning;
         text = QStringLiteral("No Association Found for HTTP Addresses. ")
             + QStringLiteral("A Web Browser Should be Installed or Reinstalled.");
-    } else if (result == shellNotFound || result == shellPathNotFound) {
+    } else if (result == ShellResult::notFound || result == ShellResult::pathNotFound) {
         icon = QMessageBox::Warning;
         text = QStringLiteral("The '") + address + QStringLiteral("' File or Path was Not Found.");
     } else {
