@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "screens/Fonts.h"
 #include "screens/MainWindow.h"
+#include "screens/Product.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QApplication::setApplicationName(tarnwick::productTitle());
+    QApplication::setApplicationVersion(tarnwick::productVersion());
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();

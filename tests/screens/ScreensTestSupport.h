@@ -46,8 +46,8 @@ template <typename Host = RecordingGameHost> class RecordingWindowWith : public 
 {
 public:
     explicit RecordingWindowWith(
-        std::unique_ptr<WebOpener> opener, std::unique_ptr<RandomSource> random = nullptr)
-        : MainWindow(std::move(opener), std::move(random),
+        std::unique_ptr<WebOpener> webOpener, std::unique_ptr<RandomSource> randomSource = nullptr)
+        : MainWindow(std::move(webOpener), std::move(randomSource),
             [](const GameHost::Parts &parts) { return std::make_unique<Host>(parts); }),
           sounds(recorder().sounds), framesAtSound(recorder().framesAtSound),
           playersAtSound(recorder().playersAtSound), errors(recorder().errors)
@@ -67,7 +67,7 @@ using RecordingWindow = RecordingWindowWith<>;
 class AnsweringOpener : public WebOpener
 {
 public:
-    explicit AnsweringOpener(int result) : result(result) { }
+    explicit AnsweringOpener(int answer) : result(answer) { }
     void open(const QString &address, std::function<void(int)> done) override
     {
         addresses << address;
