@@ -2,16 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "net/Endpoint.h"
 
-#include "net/Protocol.h"
-
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <enet/enet.h>
 #include <mutex>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace tarnwick::net {
 
@@ -41,23 +36,6 @@ bool looksLikeIPv6(const std::string &address)
         && inet_pton(AF_INET6, address.c_str(), &scratch) == 1;
 }
 
-/// ENet binds with SO_REUSEADDR, so a second game on the same port would bind happily and
-/// never hear a guest. A plain bind without the option tells whether the port is taken.
-bool portTaken(const ENetAddress &address)
-{
-    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (probe < 0)
-        return false;
-    sockaddr_in place{};
-    place.sin_family = AF_INET;
-    place.sin_port = htons(address.port);
-    place.sin_addr.s_addr = address.host;
-    const bool taken = ::bind(probe, reinterpret_cast<const sockaddr *>(&place), sizeof place) != 0
-        && errno == EADDRINUSE;
-    ::close(probe);
-    return taken;
-}
-
 } // namespace
 
 std::unique_ptr<Endpoint> Endpoint::listen(
@@ -74,14 +52,13 @@ std::unique_ptr<Endpoint> Endpoint::listen(
         error = "\"" + bindAddress + "\" is no IPv4 address";
         return nullptr;
     }
-    if (port != 0 && portTaken(address)) {
-        error = "cannot host on UDP port " + std::to_string(port)
-            + ": the port is in use (is another game hosting there?)";
-        return nullptr;
-    }
+    errno = 0;
     ENetHost *host = enet_host_create(&address, hostPeers, channelCount, 0, 0);
     if (!host) {
-        error = "cannot host on UDP port " + std::to_string(port) + ": " + std::strerror(errno);
+        error = "cannot host on UDP port " + std::to_string(port) + ": "
+            + (errno == EADDRINUSE
+                    ? std::string("the port is in use (is another game hosting there?)")
+                    : std::strerror(errno));
         return nullptr;
     }
     std::unique_ptr<Endpoint> endpoint(new Endpoint);
@@ -90,7 +67,7 @@ std::unique_ptr<Endpoint> Endpoint::listen(
 }
 
 std::unique_ptr<Endpoint> Endpoint::connect(
-    const std::string &address, std::uint16_t port, std::string &error)
+    const std::string &address, std::uint16_t port, std::string &error, std::uint32_t version)
 {
     if (!initialised()) {
         error = "the network library could not start";
@@ -114,7 +91,7 @@ std::unique_ptr<Endpoint> Endpoint::connect(
     }
     // The version travels with the connection request, so a host of another version can
     // refuse before the player has typed a name.
-    ENetPeer *peer = enet_host_connect(host, &target, channelCount, protocolVersion);
+    ENetPeer *peer = enet_host_connect(host, &target, channelCount, version);
     if (!peer) {
         enet_host_destroy(host);
         error = "cannot start a connection to \"" + address + "\"";

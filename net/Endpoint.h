@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "net/Protocol.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,9 +23,10 @@ public:
     static std::unique_ptr<Endpoint> listen(
         std::uint16_t port, std::string &error, const std::string &bindAddress = {});
     /// The guest's socket, and the start of its connection to the host. Null with a message
-    /// when the name does not resolve or no socket can be had.
-    static std::unique_ptr<Endpoint> connect(
-        const std::string &address, std::uint16_t port, std::string &error);
+    /// when the name does not resolve or no socket can be had. The version is the one the
+    /// guest announces; only tests announce another.
+    static std::unique_ptr<Endpoint> connect(const std::string &address, std::uint16_t port,
+        std::string &error, std::uint32_t version = protocolVersion);
 
     ~Endpoint();
     Endpoint(const Endpoint &) = delete;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::uint8_t reliableChannel = 0;
 constexpr std::uint8_t stateChannel = 1;
+// ENet's own timeout stays behind our silence limit, so that silence is told as silence.
+constexpr std::uint32_t enetTimeoutMinMs = 2 * Session::silenceLimitMs;
+constexpr std::uint32_t enetTimeoutMaxMs = 3 * Session::silenceLimitMs;
 
 QString text(const std::string &s)
 {
@@ -174,7 +177,7 @@ void Session::handleConnect(_ENetPeer *from, std::uint32_t version)
     }
     peer = from;
     accepted = true;
-    enet_peer_timeout(peer, 0, silenceLimitMs, silenceLimitMs);
+    enet_peer_timeout(peer, 0, enetTimeoutMinMs, enetTimeoutMaxMs);
     sinceHeard.restart();
     emit connected();
 }
@@ -201,7 +204,7 @@ void Session::handlePacket(_ENetPeer *from, const std::uint8_t *data, std::size_
                 return;
             }
             accepted = true;
-            enet_peer_timeout(peer, 0, silenceLimitMs, silenceLimitMs);
+            enet_peer_timeout(peer, 0, enetTimeoutMinMs, enetTimeoutMaxMs);
             emit connected();
         } else if (const auto *refuse = std::get_if<Refuse>(&message)) {
             const QString why = text(refusalText(*refuse));

@@ -74,7 +74,7 @@ private:
     void loseWith(LostReason reason, const QString &detail);
 
     std::unique_ptr<Endpoint> endpoint;
-    QTimer pumpTimer;
+    QTimer pumpTimer{this};
     QElapsedTimer sinceHeard;
     QElapsedTimer sinceSent;
     _ENetPeer *peer = nullptr; ///< the other side: the host's guest, the guest's host
