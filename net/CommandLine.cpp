@@ -116,21 +116,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
 std::string usageText(const std::string &program)
 {
     const std::string port = std::to_string(defaultPort);
-    return "Usage: " + program
-        + " [--host [PORT] | --join HOST[:PORT] | --help]\n"
-          "\n"
-          "Without arguments both players share this computer's keyboard.\n"
-          "\n"
-          "  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,\n"
-          "                     on UDP port PORT (default "
-        + port
-        + ")\n"
-          "  --join HOST[:PORT] play Player 2 in the match that HOST is hosting; HOST is a name\n"
-          "                     or an IPv4 address (an IPv6 address goes in brackets:\n"
-          "                     [::1]:"
-        + port
-        + "; the network library speaks IPv4 only)\n"
-          "  -h, --help         show this text\n";
+    std::string text = "Usage: " + program + " [--host [PORT] | --join HOST[:PORT] | --help]\n\n";
+    text += "Without arguments both players share this computer's keyboard.\n\n";
+    text += "  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,\n";
+    text += "                     on UDP port PORT (default " + port + ")\n";
+    text += "  --join HOST[:PORT] play Player 2 in the match that HOST hosts; HOST is a name or\n";
+    text += "                     an IPv4 address (an IPv6 address is written in brackets,\n";
+    text += "                     [::1]:" + port + ", but refused: ENet speaks IPv4 only)\n";
+    text += "  -h, --help         show this text\n";
+    return text;
 }
 
 } // namespace tarnwick::net

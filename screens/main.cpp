@@ -1,12 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
+#include "net/Startup.h"
 #include "screens/Fonts.h"
 #include "screens/MainWindow.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
+    // The command line is read, and a network match's socket opened, before any window: a bad
+    // argument, a port in use or a name that does not resolve ends the program here.
+    tarnwick::net::Startup start
+        = tarnwick::net::prepareStart(std::vector<std::string>(argv + 1, argv + argc), "tarnwick");
+    if (start.exitNow) {
+        std::fputs(start.output.c_str(), stdout);
+        std::fputs(start.error.c_str(), stderr);
+        return start.exitStatus;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     // Only Close Window on the advert window ends the game.
