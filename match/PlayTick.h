@@ -14,6 +14,11 @@ void StartMatch(MatchVars &v, MatchHost &host);
 void PlayTick(MatchVars &v, MatchHost &host, RandomSource &random);
 
 void ReadKeys(MatchVars &v, MatchHost &host);
+/// ReadKeys' F1 and F2 steps alone.
+void ReadToggleKeys(MatchVars &v, MatchHost &host);
+/// ReadKeys' movement of a human Player 2 alone, without its fire: W A S D within the bounds.
+/// Network play predicts the guest's own tank with it.
+void MoveP2(MatchVars &v, const MatchHost &host);
 /// Has no error trap of its own: an error ends the calling step (ReadKeys, CompMoveP1).
 void FireP1(MatchVars &v, MatchHost &host);
 void FireP2(MatchVars &v, MatchHost &host);
