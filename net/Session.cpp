@@ -19,6 +19,16 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
+/// ENet's own timeout stays behind our silence limit, and it never throttles: its throttle
+/// drops unreliable packets at the sender when the round trip wavers (a slow frame is
+/// enough), while each of our packets is tiny and the next one heals a lost one anyway.
+void tune(ENetPeer *peer)
+{
+    enet_peer_timeout(peer, 0, enetTimeoutMinMs, enetTimeoutMaxMs);
+    enet_peer_throttle_configure(
+        peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
 } // namespace
 
 QString lostText(const QString &who, LostReason reason, const QString &detail)
@@ -177,7 +187,7 @@ void Session::handleConnect(_ENetPeer *from, std::uint32_t version)
     }
     peer = from;
     accepted = true;
-    enet_peer_timeout(peer, 0, enetTimeoutMinMs, enetTimeoutMaxMs);
+    tune(peer);
     sinceHeard.restart();
     emit connected();
 }
@@ -204,7 +214,7 @@ void Session::handlePacket(_ENetPeer *from, const std::uint8_t *data, std::size_
                 return;
             }
             accepted = true;
-            enet_peer_timeout(peer, 0, enetTimeoutMinMs, enetTimeoutMaxMs);
+            tune(peer);
             emit connected();
         } else if (const auto *refuse = std::get_if<Refuse>(&message)) {
             const QString why = text(refusalText(*refuse));

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "net/Startup.h"
 #include "screens/Fonts.h"
+#include "screens/GuestLink.h"
+#include "screens/HostLink.h"
 #include "screens/MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,14 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();
     tarnwick::MainWindow frmMain;
+    if (start.endpoint) {
+        auto session = std::make_unique<tarnwick::net::Session>(std::move(start.endpoint));
+        if (start.options.mode == tarnwick::net::StartOptions::Mode::host)
+            frmMain.attachNet(std::make_unique<tarnwick::HostLink>(frmMain, std::move(session)));
+        else
+            frmMain.attachNet(std::make_unique<tarnwick::GuestLink>(
+                frmMain, std::move(session), QString::fromStdString(start.options.address)));
+    }
     frmMain.show();
     return QApplication::exec();
 }
