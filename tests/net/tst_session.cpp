@@ -256,7 +256,8 @@ private slots:
         clock.start();
         relay.cut();
         QTRY_VERIFY_WITH_TIMEOUT(hostLost.count() == 1 && guestLost.count() == 1, silenceWaitMs);
-        QVERIFY(clock.elapsed() >= Session::silenceLimitMs);
+        // Not sooner than the limit after the last packet heard, a heartbeat before the cut.
+        QVERIFY(clock.elapsed() >= Session::silenceLimitMs - Session::heartbeatMs - 50);
         QCOMPARE(hostLost[0][0].value<LostReason>(), LostReason::silent);
         QCOMPARE(guestLost[0][0].value<LostReason>(), LostReason::silent);
         QVERIFY(!host->findChild<QTimer *>()->isActive());
