@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <tuple>
 #include <utility>
 
 namespace tarnwick::net {
@@ -119,11 +120,17 @@ KeyFeed::Step KeyFeed::next()
     while (waiting.size() > maxWaiting + 1)
         waiting.erase(waiting.begin());
     if (waiting.empty())
-        return {0, applied, false};
-    const auto [sequence, keys] = *waiting.begin();
+        return {0, applied, false, {}};
+    Step step;
+    if (waiting.size() > 1) {
+        step.earlier.push_back(*waiting.begin());
+        waiting.erase(waiting.begin());
+    }
+    std::tie(step.sequence, step.keys) = *waiting.begin();
     waiting.erase(waiting.begin());
-    applied = sequence;
-    return {keys, sequence, true};
+    step.fresh = true;
+    applied = step.sequence;
+    return step;
 }
 
 void Prediction::reset()

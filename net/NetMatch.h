@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
+#include <vector>
 
 // The match state and the messages of network play, both ways. Plain C++ on top of the rules.
 namespace tarnwick::net {
@@ -25,11 +27,11 @@ HostState captureState(
 /// The guest's own flags (background, Commands window) and keys stay.
 void applyState(MatchVars &v, const HostState &state);
 
-/// The host's side of the guest's keys: one tick's keys a host tick, in order. A key packet
+/// The host's side of the guest's keys: every guest tick's keys once, in order. A key packet
 /// repeats the last ticks, so a lost one is made good by the next. When no new tick has come,
 /// Player 2 holds still for that tick rather than repeat the last keys, so the guest's
-/// prediction, which counts every tick once, stays right; when too many wait, the oldest are
-/// skipped so the guest is never far behind.
+/// prediction, which counts every tick once, stays right. A tick that came late is caught up
+/// with the next one in the same host tick; when too many wait, the oldest are skipped.
 class KeyFeed
 {
 public:
@@ -40,6 +42,9 @@ public:
         std::uint8_t keys = 0;
         std::uint32_t sequence = 0; ///< the guest tick these keys are, the last one if none new
         bool fresh = false;
+        /// A late guest tick (sequence, keys), to move Player 2 by before this tick's keys.
+        std::vector<std::pair<std::uint32_t, std::uint8_t>> earlier;
+        bool operator==(const Step &) const = default;
     };
 
     void reset();

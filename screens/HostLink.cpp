@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "screens/HostLink.h"
 
+#include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
 #include "match/PlayTick.h"
 #include "screens/GameHost.h"
@@ -28,6 +29,11 @@ HostLink::HostLink(MainWindow &window, std::unique_ptr<net::Session> session)
             : fileName == shotSound      ? net::TickSound::shot
                                          : tickSound;
     });
+}
+
+HostLink::~HostLink()
+{
+    window.host().setSoundWatcher(nullptr);
 }
 
 QString HostLink::peerName() const
@@ -110,10 +116,22 @@ void HostLink::sendScreen(net::ScreenKey screen)
 void HostLink::playTick()
 {
     const net::KeyFeed::Step step = feed.next();
-    net::setKeyBits(window.myVars, step.keys);
+    MatchVars &v = window.myVars;
+    GameHost &rules = window.host();
+    bool fire = (step.keys & net::bitFire) != 0;
+    for (const auto &[sequence, keys] : step.earlier) {
+        // A tick that came late moves Player 2 now, as the guest's own picture already has it;
+        // its fire joins this tick's.
+        net::setKeyBits(v, keys);
+        trapErrors(rules, [&] { MoveP2(v, rules); });
+        fire = fire || (keys & net::bitFire) != 0;
+    }
+    net::setKeyBits(v, step.keys | (fire ? net::bitFire : 0));
     tickSound = net::TickSound::none;
-    window.host().playTick();
-    link->send(net::captureState(window.myVars, ++ticks, step.sequence, tickSound));
+    rules.playTick();
+    link->send(net::captureState(v, ++ticks, step.sequence, tickSound));
+    for (const auto &late : step.earlier)
+        emit keysApplied(late.first, true);
     emit keysApplied(step.sequence, step.fresh);
 }
 

@@ -14,6 +14,7 @@ class HostLink : public NetLink
     Q_OBJECT
 public:
     HostLink(MainWindow &window, std::unique_ptr<net::Session> session);
+    ~HostLink() override;
 
     bool player2Next() override;
     void screenShown(const std::string &key) override;
@@ -22,7 +23,8 @@ public:
     bool guestReady() const { return ready; }
 
 signals:
-    /// A host tick used the guest's keys of this guest tick (fresh: new in this tick).
+    /// A host tick used the guest's keys of this guest tick (fresh: new in this tick); a tick
+    /// that caught up a late one tells of both.
     void keysApplied(std::uint32_t sequence, bool fresh);
 
 protected:

@@ -124,25 +124,29 @@ TEST_P(KeyFeedTest, GivesEachGuestTickOnceInOrder)
         EXPECT_EQ(step.keys, t.expected.keys) << "host tick " << tick;
         EXPECT_EQ(step.sequence, t.expected.sequence) << "host tick " << tick;
         EXPECT_EQ(step.fresh, t.expected.fresh) << "host tick " << tick;
+        EXPECT_EQ(step.earlier, t.expected.earlier) << "host tick " << tick;
         ++tick;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, KeyFeedTest,
-    ::testing::Values(FeedCase{"in_order",
-                          {{{{1, {bitW}}}, {bitW, 1, true}}, {{{2, {bitA, bitW}}}, {bitA, 2, true}},
-                              {{{3, {0, bitA, bitW}}}, {0, 3, true}}}},
-        FeedCase{"a_lost_packet_comes_with_the_next",
-            {{{{1, {bitW}}}, {bitW, 1, true}}, {{}, {0, 1, false}},
-                {{{3, {bitS, bitD, bitW}}}, {bitD, 2, true}}, {{}, {bitS, 3, true}}}},
+    ::testing::Values(
+        FeedCase{"in_order",
+            {{{{1, {bitW}}}, {bitW, 1, true, {}}}, {{{2, {bitA, bitW}}}, {bitA, 2, true, {}}},
+                {{{3, {0, bitA, bitW}}}, {0, 3, true, {}}}}},
+        FeedCase{"a_lost_packet_comes_with_the_next_and_is_caught_up",
+            {{{{1, {bitW}}}, {bitW, 1, true, {}}}, {{}, {0, 1, false, {}}},
+                {{{3, {bitS, bitD, bitW}}}, {bitS, 3, true, {{2, bitD}}}},
+                {{}, {0, 3, false, {}}}}},
         FeedCase{"nothing_new_holds_still",
-            {{{{1, {bitFire}}}, {bitFire, 1, true}}, {{}, {0, 1, false}}, {{}, {0, 1, false}}}},
+            {{{{1, {bitFire}}}, {bitFire, 1, true, {}}}, {{}, {0, 1, false, {}}},
+                {{}, {0, 1, false, {}}}}},
         FeedCase{"an_old_packet_changes_nothing",
-            {{{{2, {bitA, bitW}}}, {bitW, 1, true}}, {{}, {bitA, 2, true}},
-                {{{1, {bitS}}}, {0, 2, false}}}},
+            {{{{1, {bitW}}}, {bitW, 1, true, {}}}, {{{2, {bitA, bitW}}}, {bitA, 2, true, {}}},
+                {{{1, {bitS}}}, {0, 2, false, {}}}}},
         FeedCase{"too_many_waiting_skips_the_oldest",
-            {{{{5, {bitFire, bitD, bitS, bitA, bitW}}}, {bitS, 3, true}}, {{}, {bitD, 4, true}},
-                {{}, {bitFire, 5, true}}, {{}, {0, 5, false}}}}),
+            {{{{5, {bitFire, bitD, bitS, bitA, bitW}}}, {bitD, 4, true, {{3, bitS}}}},
+                {{}, {bitFire, 5, true, {}}}, {{}, {0, 5, false, {}}}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class PredictionTest : public ::testing::Test

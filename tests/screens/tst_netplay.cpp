@@ -404,7 +404,8 @@ private slots:
                 delays.push_back(clock.elapsed() - sentAt[sequence]);
         });
         int hostTicks = 0;
-        connect(hostLink, &HostLink::keysApplied, this, [&hostTicks] { ++hostTicks; });
+        connect(host->findChild<QTimer *>("tmrPlay"), &QTimer::timeout, this,
+            [&hostTicks] { ++hostTicks; });
 
         // Ten seconds of play: the guest sways left and right and fires now and then.
         constexpr int playMs = 10000;
@@ -423,7 +424,7 @@ private slots:
         std::sort(delays.begin(), delays.end());
         const qint64 p95 = delays[delays.size() * 95 / 100];
         const std::size_t sent = sentAt.size();
-        qInfo("keys of %zu guest ticks, %zu reached the host in order; delay median %lld ms, "
+        qInfo("keys of %zu guest ticks, %zu used by the host; delay median %lld ms, "
               "95th percentile %lld ms; %d of %d datagrams dropped",
             sent, delays.size(), delays[delays.size() / 2], p95, relay->dropped,
             relay->dropped + relay->forwarded);
