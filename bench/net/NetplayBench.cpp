@@ -44,9 +44,9 @@ void setRates(benchmark::State &state, std::size_t bytes)
     state.counters["wire_B_per_s"] = (double(bytes) + datagramOverhead) * ticksPerSecond;
 }
 
-void BM_HostStateEncodeDecode(benchmark::State &state)
+/// One tick's packet: encoded by the sender, decoded by the receiver.
+void encodeDecode(benchmark::State &state, const Message &message)
 {
-    const Message message = busyState();
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::vector<std::uint8_t> packet = encode(message);
@@ -56,19 +56,16 @@ void BM_HostStateEncodeDecode(benchmark::State &state)
     }
     setRates(state, bytes);
 }
+
+void BM_HostStateEncodeDecode(benchmark::State &state)
+{
+    encodeDecode(state, busyState());
+}
 BENCHMARK(BM_HostStateEncodeDecode);
 
 void BM_GuestKeysEncodeDecode(benchmark::State &state)
 {
-    const Message message = GuestKeys{777, {bitW, bitW, bitW | bitFire, 0, 0, bitA, bitA, bitD}};
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::vector<std::uint8_t> packet = encode(message);
-        Decoded decoded = decode(packet);
-        benchmark::DoNotOptimize(decoded);
-        bytes = packet.size();
-    }
-    setRates(state, bytes);
+    encodeDecode(state, GuestKeys{777, {bitW, bitW, bitW | bitFire, 0, 0, bitA, bitA, bitD}});
 }
 BENCHMARK(BM_GuestKeysEncodeDecode);
 

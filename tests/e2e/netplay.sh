@@ -8,14 +8,7 @@
 # programs end through their advert windows. The whole test runs in a network namespace of its
 # own, so the host's port is open to nobody else.
 set -euo pipefail
-if [ -z "${TARNWICK_IN_NETNS:-}" ]; then
-    if ! unshare --net true 2>/dev/null; then
-        echo "netplay: cannot make a network namespace (unshare --net needs root); skipped"
-        exit 77
-    fi
-    exec unshare --net env TARNWICK_IN_NETNS=1 bash "$0" "$@"
-fi
-ip link set lo up
+source "$(dirname "$0")/../net/own-netns.sh"
 
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/layout.sh"

@@ -8,14 +8,7 @@
 set -euo pipefail
 : "${TARNWICK_BIN:?}"
 
-if [ -z "${TARNWICK_IN_NETNS:-}" ]; then
-    if ! unshare --net true 2>/dev/null; then
-        echo "cmdline: cannot make a network namespace (unshare --net needs root); skipped"
-        exit 77
-    fi
-    exec unshare --net env TARNWICK_IN_NETNS=1 bash "$0" "$@"
-fi
-ip link set lo up
+source "$(dirname "$0")/own-netns.sh"
 
 work=$(mktemp -d)
 holder=""

@@ -149,6 +149,23 @@ private:
             netWaitMs);
     }
 
+    /// The table of a test run once from each side.
+    static void onEitherSide(const char *what)
+    {
+        QTest::addColumn<bool>("onGuest");
+        QTest::newRow(qPrintable(QStringLiteral("%1 on the host").arg(what))) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 on the guest").arg(what))) << true;
+    }
+
+    /// The host's Esc ends the match; both come to the game-over screen.
+    void endByHostsEsc()
+    {
+        press(*host, Qt::Key_Escape);
+        host->tmrPlayTimer();
+        release(*host, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraOver"), netWaitMs);
+    }
+
     /// A guest tick, then a host tick once the guest's keys are there.
     void bothTick()
     {
@@ -262,12 +279,7 @@ private slots:
         QVERIFY(count(host->sounds, shotSound) >= 12);
     }
 
-    void escOnEitherSideEndsTheMatchForBoth_data()
-    {
-        QTest::addColumn<bool>("onGuest");
-        QTest::newRow("Esc on the host") << false;
-        QTest::newRow("Esc on the guest") << true;
-    }
+    void escOnEitherSideEndsTheMatchForBoth_data() { onEitherSide("Esc"); }
 
     void escOnEitherSideEndsTheMatchForBoth()
     {
@@ -289,22 +301,14 @@ private slots:
             QCOMPARE(child<QLabel>(w, "lblDisCongrats")->text(), QStringLiteral("It Was A Tie!"));
     }
 
-    void newGameOnEitherSideStartsAgainOnBoth_data()
-    {
-        QTest::addColumn<bool>("onGuest");
-        QTest::newRow("New Game on the host") << false;
-        QTest::newRow("New Game on the guest") << true;
-    }
+    void newGameOnEitherSideStartsAgainOnBoth_data() { onEitherSide("New Game"); }
 
     void newGameOnEitherSideStartsAgainOnBoth()
     {
         QFETCH(bool, onGuest);
         join();
         startMatch();
-        press(*host, Qt::Key_Escape);
-        host->tmrPlayTimer();
-        release(*host, Qt::Key_Escape);
-        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraOver"), netWaitMs);
+        endByHostsEsc();
         clickAt(child(onGuest ? guest.get() : host.get(), "lblOverNew"));
         QTRY_VERIFY_WITH_TIMEOUT(shownFrame(*host) == QLatin1String("fraIntro")
                 && shownFrame(*guest) == QLatin1String("fraIntro"),
@@ -316,21 +320,14 @@ private slots:
         QVERIFY(host->errors.empty() && guest->errors.empty());
     }
 
-    void exitGameOnEitherSideTellsTheOther_data()
-    {
-        QTest::addColumn<bool>("onGuest");
-        QTest::newRow("Exit Game on the host") << false;
-        QTest::newRow("Exit Game on the guest") << true;
-    }
+    void exitGameOnEitherSideTellsTheOther_data() { onEitherSide("Exit Game"); }
 
     void exitGameOnEitherSideTellsTheOther()
     {
         QFETCH(bool, onGuest);
         join();
         startMatch();
-        press(*host, Qt::Key_Escape);
-        host->tmrPlayTimer();
-        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraOver"), netWaitMs);
+        endByHostsEsc();
         RecordingWindow &leaver = onGuest ? *guest : *host;
         RecordingWindow &stayer = onGuest ? *host : *guest;
         clickAt(child(&leaver, "lblOverExit"));
