@@ -257,6 +257,13 @@ private slots:
         QVERIFY(guestCaughtUp());
         release(*host, Qt::Key_D);
         release(*host, Qt::Key_Right);
+
+        // F1 acts on the guest's own window only.
+        press(*guest, Qt::Key_F1);
+        bothTick();
+        release(*guest, Qt::Key_F1);
+        QCOMPARE(guest->myVars.blnShowBG, vbFalse);
+        QCOMPARE(host->myVars.blnShowBG, vbTrue);
     }
 
     void shotsAndHitsSoundAndShowAlikeOnBothSides()
@@ -357,6 +364,24 @@ private slots:
         clickAt(child(host.get(), "lblOverNew"));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraIntro"));
         QVERIFY(host->setupScreen(2).netCaption().isEmpty());
+    }
+
+    void aSilentLineEndsTheMatchOnBothSides()
+    {
+        join(true, false);
+        startMatch();
+        relay->cut();
+        constexpr int noticeMs = net::Session::silenceLimitMs + 3000;
+        QTRY_VERIFY_WITH_TIMEOUT(host->errors.size() == 1 && guest->errors.size() == 1, noticeMs);
+        QCOMPARE(host->errors[0],
+            std::string("Bob (Player 2) left the game: nothing was heard from it for 3 seconds."));
+        QCOMPARE(guest->errors[0],
+            std::string("Ann (Player 1) left the game: nothing was heard from it for 3 seconds."));
+        for (RecordingWindow *w : {host.get(), guest.get()}) {
+            QCOMPARE(shownFrame(*w), QStringLiteral("fraOver"));
+            QVERIFY(!w->playScreen().timerEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(w->net() == nullptr, netWaitMs);
+        }
     }
 
     void aSecondGuestIsRefusedWithTheReason()
