@@ -4,6 +4,7 @@
 
 #include "match/MatchRules.h"
 #include "match/PlayTick.h"
+#include "match/ReadKeys.h"
 
 #include <algorithm>
 #include <array>

@@ -93,7 +93,7 @@ public:
 class Reader
 {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes(bytes) { }
+    explicit Reader(std::span<const std::uint8_t> packet) : bytes(packet) { }
 
     bool failed() const { return !error.empty(); }
     void fail(std::string why)

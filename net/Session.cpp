@@ -50,11 +50,11 @@ QString lostText(const QString &who, LostReason reason, const QString &detail)
     return who;
 }
 
-Session::Session(std::unique_ptr<Endpoint> endpoint, QObject *parent)
-    : QObject(parent), endpoint(std::move(endpoint))
+Session::Session(std::unique_ptr<Endpoint> socket, QObject *parent)
+    : QObject(parent), endpoint(std::move(socket))
 {
-    if (!this->endpoint->isHost())
-        peer = this->endpoint->serverPeer;
+    if (!endpoint->isHost())
+        peer = endpoint->serverPeer;
     pumpTimer.setTimerType(Qt::PreciseTimer);
     pumpTimer.setInterval(pumpIntervalMs);
     connect(&pumpTimer, &QTimer::timeout, this, &Session::pump);

@@ -39,7 +39,7 @@ public:
     /// A heartbeat goes out when nothing else did for this long.
     static constexpr int heartbeatMs = 250;
 
-    explicit Session(std::unique_ptr<Endpoint> endpoint, QObject *parent = nullptr);
+    explicit Session(std::unique_ptr<Endpoint> socket, QObject *parent = nullptr);
     ~Session() override;
 
     bool isHost() const { return endpoint && endpoint->isHost(); }

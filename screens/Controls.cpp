@@ -3,7 +3,10 @@
 #include "screens/Controls.h"
 
 #include "screens/PictureWidget.h"
+#include "screens/Product.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace tarnwick {
@@ -52,6 +55,18 @@ PictureWidget *makePicture(
     picture->setObjectName(name);
     picture->move(left, top);
     return picture;
+}
+
+void centreOnScreen(QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, productTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 QTimer *makeTimer(QObject *parent, const char *name, int interval)

@@ -5,6 +5,7 @@
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
 #include "match/PlayTick.h"
+#include "match/ReadKeys.h"
 #include "screens/GameHost.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainWindow.h"
@@ -14,8 +15,8 @@
 namespace tarnwick {
 
 GuestLink::GuestLink(
-    MainWindow &window, std::unique_ptr<net::Session> session, const QString &hostAddress)
-    : NetLink(window, std::move(session)), hostAddress(hostAddress)
+    MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address)
+    : NetLink(mainWindow, std::move(session)), hostAddress(address)
 {
     SetupScreen &p2 = window.setupScreen(2);
     p2.chooseHuman();

@@ -14,7 +14,7 @@ class GuestLink : public NetLink
     Q_OBJECT
 public:
     GuestLink(
-        MainWindow &window, std::unique_ptr<net::Session> session, const QString &hostAddress);
+        MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address);
 
     bool skipsPlayer1() const override { return true; }
     bool player2Next() override;

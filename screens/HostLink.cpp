@@ -5,6 +5,7 @@
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
 #include "match/PlayTick.h"
+#include "match/ReadKeys.h"
 #include "screens/GameHost.h"
 #include "screens/MainWindow.h"
 #include "screens/PlayScreen.h"
@@ -12,8 +13,8 @@
 
 namespace tarnwick {
 
-HostLink::HostLink(MainWindow &window, std::unique_ptr<net::Session> session)
-    : NetLink(window, std::move(session))
+HostLink::HostLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
+    : NetLink(mainWindow, std::move(session))
 {
     SetupScreen &p2 = window.setupScreen(2);
     p2.chooseHuman();
@@ -23,7 +24,7 @@ HostLink::HostLink(MainWindow &window, std::unique_ptr<net::Session> session)
     connect(link.get(), &net::Session::connected, this, &HostLink::showWaiting);
     connect(link.get(), &net::Session::received, this, &HostLink::received);
     connect(link.get(), &net::Session::guestRefused, this,
-        [&window](const QString &text) { window.host().showError(text.toStdString()); });
+        [this](const QString &text) { window.host().showError(text.toStdString()); });
     window.host().setSoundWatcher([this](const std::string &fileName) {
         tickSound = fileName == hitSound ? net::TickSound::hit
             : fileName == shotSound      ? net::TickSound::shot

@@ -13,7 +13,7 @@ class HostLink : public NetLink
 {
     Q_OBJECT
 public:
-    HostLink(MainWindow &window, std::unique_ptr<net::Session> session);
+    HostLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session);
     ~HostLink() override;
 
     bool player2Next() override;

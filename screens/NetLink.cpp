@@ -5,13 +5,14 @@
 #include "match/MatchRules.h"
 #include "screens/GameHost.h"
 #include "screens/MainWindow.h"
+#include "screens/NameLimit.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
 
 namespace tarnwick {
 
-NetLink::NetLink(MainWindow &window, std::unique_ptr<net::Session> session)
-    : window(window), link(std::move(session))
+NetLink::NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
+    : window(mainWindow), link(std::move(session))
 {
     connect(link.get(), &net::Session::lost, this,
         [this](net::LostReason reason, const QString &detail) {
@@ -55,7 +56,8 @@ void NetLink::showAsked(const std::string &key)
 
 std::u16string toWire(const QString &name)
 {
-    return net::wireName(name.toStdU16String());
+    // Whole characters as a reader sees them, as the name boxes keep them.
+    return net::wireName(wholeCharactersWithin(name, int(net::nameUnits)).toStdU16String());
 }
 
 QString fromWire(const std::u16string &name)

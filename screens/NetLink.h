@@ -19,7 +19,7 @@ class NetLink : public QObject
 {
     Q_OBJECT
 public:
-    NetLink(MainWindow &window, std::unique_ptr<net::Session> session);
+    NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session);
     ~NetLink() override;
 
     /// The intro's Next leads straight to Player 2's screen.

@@ -5,6 +5,7 @@
 #include "screens/GuestLink.h"
 #include "screens/HostLink.h"
 #include "screens/MainWindow.h"
+#include "screens/Product.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -24,7 +25,8 @@ int main(int argc, char *argv[])
         return start.exitStatus;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QApplication::setApplicationName(tarnwick::productTitle());
+    QApplication::setApplicationVersion(tarnwick::productVersion());
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();

@@ -328,7 +328,7 @@ TEST_P(RealSoundCut, NewRequestCutsTheSoundStillPlaying)
 INSTANTIATE_TEST_SUITE_P(By, RealSoundCut,
     ::testing::Values(CutCase{"SilentSound", "Quiet.wav"}, CutCase{"MissingFile", "Missing.wav"},
         CutCase{"DamagedFile", "Damaged.wav"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace tarnwick::test

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayWavWithoutDevice,
         RequestCase{"MissingFolder", "NoSuch\\Shot.wav"},
         RequestCase{"DamagedFile", "SND\\Damaged.wav"}, RequestCase{"FolderNotFile", "SND"},
         RequestCase{"EmptyName", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayWavWithoutDevice, MixedRequestsInQuickSuccessionAllSucceed)
 {
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SoundPath,
         ResolveCase{"ForwardSlash", "SND/Hit.wav", "SND/Hit.wav"},
         ResolveCase{"NestedBackslashes", "a\\b\\c.wav", "a/b/c.wav"},
         ResolveCase{"Absolute", "/tmp/x/Shot.wav", "/tmp/x/Shot.wav"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SoundPathFollowsWorkingDirectory, ResolvedAtEachRequest)
 {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest,
         LineCase{"help", {"--help"}, Mode::help, "", 0},
         LineCase{"short_help", {"-h"}, Mode::help, "", 0},
         LineCase{"help_wins_over_the_rest", {"--host", "--help"}, Mode::help, "", 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct BadLineCase
 {
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
             "--join [10.0.0.1]: only an IPv6 address goes in brackets"},
         BadLineCase{"join_empty_brackets", {"--join", "[]"},
             "--join []: only an IPv6 address goes in brackets"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Usage, ListsEveryWayToStart)
 {

@@ -5,6 +5,7 @@
 #include "net/NetMatch.h"
 #include "match/MatchRules.h"
 #include "match/PlayTick.h"
+#include "match/ReadKeys.h"
 #include "tests/match/RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Feeds, KeyFeedTest,
         FeedCase{"too_many_waiting_skips_the_oldest",
             {{{{5, {bitFire, bitD, bitS, bitA, bitW}}}, {bitD, 4, true, {{3, bitS}}}},
                 {{}, {bitFire, 5, true, {}}}, {{}, {0, 5, false, {}}}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 class PredictionTest : public ::testing::Test
 {

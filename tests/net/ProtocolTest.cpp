@@ -100,7 +100,7 @@ TEST_P(EveryKindTest, AnExtraByteIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, EveryKindTest, ::testing::ValuesIn(everyKind),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // Packets written byte by byte, each with one field out of its range.
 struct BadPacket
@@ -173,7 +173,7 @@ TEST_P(BadPacketTest, IsRefusedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Packets, BadPacketTest, ::testing::ValuesIn(badPackets),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // The encoder never sends what the decoder would refuse.
 struct UnsendableCase
@@ -226,7 +226,7 @@ TEST_P(UnsendableTest, IsRefusedByTheEncoder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, UnsendableTest, ::testing::ValuesIn(unsendable),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StateSize, TheMostShotsFitInOnePacket)
 {
@@ -278,7 +278,7 @@ TEST_P(WireNameTest, KeepsWholeCharactersWithinTenUnits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WireNameTest, ::testing::ValuesIn(names),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct ConnectionCase
 {
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Connections, AnswerTest,
         ConnectionCase{"older_guest", protocolVersion - 1, false, Refuse{RefuseReason::version}},
         ConnectionCase{"newer_guest", protocolVersion + 1, false, Refuse{RefuseReason::version}},
         ConnectionCase{"second_guest_of_other_version", 0, true, Refuse{RefuseReason::busy}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RefusalText, NamesBothVersionsOrTheTakenSeat)
 {

@@ -7,8 +7,8 @@
 
 namespace tarnwick::test {
 
-UdpRelay::UdpRelay(std::uint16_t hostPort, double dropChance, int delayMs, unsigned seed)
-    : hostPort(hostPort), dropChance(dropChance), delayMs(delayMs), dice(seed)
+UdpRelay::UdpRelay(std::uint16_t toPort, double chance, int delay, unsigned seed)
+    : hostPort(toPort), dropChance(chance), delayMs(delay), dice(seed)
 {
     front.bind(QHostAddress::LocalHost, 0);
     back.bind(QHostAddress::LocalHost, 0);
