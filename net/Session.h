@@ -30,6 +30,7 @@ QString lostText(const QString &who, LostReason reason, const QString &detail);
 /// screens and controls, an unreliable sequenced one for states and keys. Pumped from a
 /// precise Qt timer on the caller's thread; no threads of its own. The host seats one guest
 /// and refuses any other with a reason; either side refuses another protocol version.
+/// A receiver of its signals must not delete it there (deleteLater does).
 class Session : public QObject
 {
     Q_OBJECT
