@@ -36,7 +36,9 @@ void readPlayer1(MatchVars &v, MatchHost &host)
         FireP1(v, host);
 }
 
-void readPlayer2(MatchVars &v, MatchHost &host)
+} // namespace
+
+void MoveP2(MatchVars &v, const MatchHost &host)
 {
     if (held(v, vkA) && v.intP2X > edgeMargin)
         v.intP2X = subtractInteger(v.intP2X, tankStep);
@@ -52,11 +54,21 @@ void readPlayer2(MatchVars &v, MatchHost &host)
         && single(host.surfaceHeight()) - (single(host.pictureHeight(PicWoodMask)) + edgeMargin)
             > single(v.intP2Y))
         v.intP2Y = addInteger(v.intP2Y, tankStep);
-    if (held(v, vk1))
-        FireP2(v, host);
 }
 
-} // namespace
+void ReadToggleKeys(MatchVars &v, MatchHost &host)
+{
+    if (held(v, vkF1))
+        v.blnShowBG = v.blnShowBG == vbTrue ? vbFalse : vbTrue;
+    if (held(v, vkF2)) {
+        if (v.blnCmdShown == vbTrue) {
+            host.unloadCommands();
+        } else {
+            host.showCommands();
+            host.focusPlaySurface();
+        }
+    }
+}
 
 void ReadKeys(MatchVars &v, MatchHost &host)
 {
@@ -66,20 +78,14 @@ void ReadKeys(MatchVars &v, MatchHost &host)
             host.setPlayTimerEnabled(false);
             host.ShowScreen(std::string(overScreen));
         }
-        if (held(v, vkF1))
-            v.blnShowBG = v.blnShowBG == vbTrue ? vbFalse : vbTrue;
-        if (held(v, vkF2)) {
-            if (v.blnCmdShown == vbTrue) {
-                host.unloadCommands();
-            } else {
-                host.showCommands();
-                host.focusPlaySurface();
-            }
-        }
+        ReadToggleKeys(v, host);
         if (firstPlayerIs(v.strPlayers, humanKind))
             readPlayer1(v, host);
-        if (lastPlayerIs(v.strPlayers, humanKind))
-            readPlayer2(v, host);
+        if (lastPlayerIs(v.strPlayers, humanKind)) {
+            MoveP2(v, host);
+            if (held(v, vk1))
+                FireP2(v, host);
+        }
     });
 }
 

@@ -63,7 +63,14 @@ bool GameHost::ShowScreen(const std::string &key)
 
 bool GameHost::PlayWav(const std::string &fileName)
 {
+    if (soundWatcher)
+        soundWatcher(fileName);
     return sound.PlayWav(fileName);
+}
+
+void GameHost::setSoundWatcher(std::function<void(const std::string &)> watcher)
+{
+    soundWatcher = std::move(watcher);
 }
 
 void GameHost::showCommands()

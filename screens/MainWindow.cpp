@@ -12,6 +12,7 @@
 #include "screens/Controls.h"
 #include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
+#include "screens/NetLink.h"
 #include "screens/OverScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/Product.h"
@@ -61,7 +62,8 @@ void MainWindow::connectScreens()
         [&rules](const std::string &fileName) { rules.PlayWav(fileName); });
     connect(fraIntro, &IntroScreen::nextClicked, this, [this, &rules, shot] {
         rules.PlayWav(shot);
-        ShowScreen("Player1");
+        // A network guest plays Player 2 only.
+        ShowScreen(netLink && netLink->skipsPlayer1() ? "Player2" : "Player1");
     });
     // Each Next switches first and sounds after; only then is the player's kind written.
     connect(fraP1, &SetupScreen::nextClicked, this, [this, &rules, shot] {
@@ -70,6 +72,8 @@ void MainWindow::connectScreens()
         myVars.strPlayers.assign(1, fraP1->playerKind());
     });
     connect(fraP2, &SetupScreen::nextClicked, this, [this, &rules, shot] {
+        if (netLink && !netLink->player2Next())
+            return;
         ShowScreen("Loading");
         rules.PlayWav(shot);
         myVars.strPlayers += fraP2->playerKind();
@@ -141,6 +145,8 @@ bool MainWindow::ShowScreen(const std::string &key)
             fraOver->nameWinner(myVars.shpP1TOPWidth, myVars.shpP2TOPWidth, fraPlay->playerName(1),
                 fraPlay->playerName(2));
         }
+        if (netLink)
+            netLink->screenShown(key);
         return true;
     } catch (const std::exception &error) {
         matchHost->showError(error.what());
@@ -163,8 +169,27 @@ void MainWindow::tmrPlayTimer()
     // Whatever the pads did up to now counts for this tick.
     pads->poll();
     pads->keySlots().tickBegins();
-    matchHost->playTick();
+    if (netLink)
+        netLink->playTick();
+    else
+        matchHost->playTick();
     pads->keySlots().tickEnded();
+}
+
+void MainWindow::attachNet(std::unique_ptr<NetLink> link)
+{
+    netLink = std::move(link);
+}
+
+void MainWindow::detachNet()
+{
+    if (netLink)
+        netLink.release()->deleteLater();
+}
+
+bool MainWindow::overShown() const
+{
+    return fraOver->isVisible();
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -179,6 +204,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (unloaded)
         return;
     unloaded = true;
+    if (netLink)
+        netLink->windowClosing();
     // The window's timers end with it, so no hidden match runs or sounds behind the advert;
     // the Commands window, if shown, stays.
     fraIntro->stopTimer();

@@ -20,6 +20,7 @@ class CommandsWindow;
 class GamePads;
 class IntroScreen;
 class LoadingScreen;
+class NetLink;
 class OverScreen;
 class PlayScreen;
 class SetupScreen;
@@ -55,6 +56,17 @@ public:
     /// The window's persistent drawing: black with the border.
     const QImage &drawing() const { return persistentDrawing; }
 
+    /// Network play: the link to the other computer takes part in the flow from now on.
+    /// Without one the game is the local game, exactly.
+    void attachNet(std::unique_ptr<NetLink> link);
+    NetLink *net() const { return netLink.get(); }
+    /// Back to the local game; the link goes once the event that asked for it is done.
+    void detachNet();
+    SetupScreen &setupScreen(int player) const { return player == 1 ? *fraP1 : *fraP2; }
+    PlayScreen &playScreen() const { return *fraPlay; }
+    LoadingScreen &loadingScreen() const { return *fraLoading; }
+    bool overShown() const;
+
     // The timers' events, public so that a test can step them instead of waiting.
     void tmrIntroTimer();
     void tmrLoadingTimer();
@@ -86,6 +98,8 @@ private:
     std::unique_ptr<GameHost> matchHost;
     std::unique_ptr<AdvertWindow> frmAddIn;
     std::unique_ptr<GamePads> pads;
+    // Destroyed first: it works on the host and the screens.
+    std::unique_ptr<NetLink> netLink;
 };
 
 } // namespace tarnwick

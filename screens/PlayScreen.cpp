@@ -67,6 +67,11 @@ void PlayScreen::syncHealthBars(const MatchVars &v)
     shpP2TOP->resize(barPixels(v.shpP2TOPWidth), shpP2TOP->height());
 }
 
+bool PlayScreen::timerEnabled() const
+{
+    return tmrPlay->isActive();
+}
+
 void PlayScreen::setTimerEnabled(bool enabled)
 {
     if (enabled)

@@ -31,6 +31,7 @@ public:
     /// Sizes the health bars to the widths held in the match state.
     void syncHealthBars(const MatchVars &v);
     void setTimerEnabled(bool enabled);
+    bool timerEnabled() const;
 
 signals:
     void tickDue();

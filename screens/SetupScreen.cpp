@@ -35,7 +35,7 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
     auto *next = makeLabel<ClickLabel>(this, name("lblP%1Play"), QStringLiteral("Next"),
         layoutFont(arial, 20.25, true), SystemColor::buttonText, Qt::AlignHCenter);
     next->setGeometry(288, 237, 169, 33);
-    auto *humanLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Human"), QStringLiteral("Human"),
+    humanLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Human"), QStringLiteral("Human"),
         layoutFont(arial, 18, true), SystemColor::highlightText, Qt::AlignHCenter);
     humanLabel->setGeometry(24, 68, 161, 41);
     shpComp = makeShape(this, name("shpP%1Comp"), ShapeWidget::Kind::RoundedRectangle,
@@ -49,7 +49,7 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
     sizeToText(makeLabel(this, name("lblDisCRP%1"), noticeLine(), layoutFont(arial, 8.25, false),
                    SystemColor::inactiveBorder),
         168, 280);
-    auto *compLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Comp"), QStringLiteral("Computer"),
+    compLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Comp"), QStringLiteral("Computer"),
         layoutFont(arial, 18, true), SystemColor::highlightText, Qt::AlignHCenter);
     compLabel->setGeometry(240, 68, 161, 41);
     makeLabel(this, name("lblDisP%1Name"), QStringLiteral("Players Name:"),
@@ -67,6 +67,12 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
     palette.setColor(QPalette::Text, SystemColor::windowBackground);
     txtPlayer->setPalette(palette);
 
+    // Network play's caption, hidden in the local game; in front of the side-view tank.
+    netCaptionLabel = makeLabel(this, name("netCaptionP%1"), QString(), layoutFont(arial, 9, true),
+        SystemColor::highlightText);
+    netCaptionLabel->setGeometry(16, 194, 260, 17);
+    netCaptionLabel->hide();
+
     connect(humanLabel, &ClickLabel::clicked, this, [this] { chooseOption(shpHuman, shpComp); });
     connect(compLabel, &ClickLabel::clicked, this, [this] { chooseOption(shpComp, shpHuman); });
     connect(next, &ClickLabel::clicked, this, &SetupScreen::nextClicked);
@@ -81,6 +87,39 @@ char SetupScreen::playerKind() const
 QString SetupScreen::playerName() const
 {
     return txtPlayer->text();
+}
+
+void SetupScreen::setNetCaption(const QString &text)
+{
+    netCaptionLabel->setText(text);
+    netCaptionLabel->setVisible(!text.isEmpty());
+}
+
+QString SetupScreen::netCaption() const
+{
+    return netCaptionLabel->isVisible() ? netCaptionLabel->text() : QString();
+}
+
+void SetupScreen::setKindEnabled(bool enabled)
+{
+    humanLabel->setEnabled(enabled);
+    compLabel->setEnabled(enabled);
+}
+
+void SetupScreen::setNameEnabled(bool enabled)
+{
+    txtPlayer->setReadOnly(!enabled);
+}
+
+void SetupScreen::showRemotePlayer(const QString &name)
+{
+    chooseHuman();
+    txtPlayer->setText(name);
+}
+
+void SetupScreen::chooseHuman()
+{
+    chooseOption(shpHuman, shpComp);
 }
 
 void SetupScreen::chooseOption(ShapeWidget *chosen, ShapeWidget *other)

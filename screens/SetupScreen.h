@@ -4,10 +4,12 @@
 
 #include "screens/ScreenFrame.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace tarnwick {
 
+class ClickLabel;
 class ShapeWidget;
 
 /// fraP1 or fraP2: one player's setup screen, Human or Computer and a name. Both are built
@@ -25,6 +27,19 @@ public:
     /// Next.
     void pressMainButton() override { emit nextClicked(); }
 
+    // Network play only; the local game never calls these.
+    /// A one-line caption above the name box, such as "Waiting for Player 2..."; "" hides it.
+    void setNetCaption(const QString &text);
+    QString netCaption() const;
+    /// Whether the kind and the name may be chosen here; a player on the other computer
+    /// chooses there.
+    void setKindEnabled(bool enabled);
+    void setNameEnabled(bool enabled);
+    /// Human, and the name given: a player who chose on the other computer.
+    void showRemotePlayer(const QString &name);
+    /// Human, the one kind a network player can be.
+    void chooseHuman();
+
 signals:
     void nextClicked();
     void closeClicked();
@@ -33,6 +48,9 @@ private:
     void chooseOption(ShapeWidget *chosen, ShapeWidget *other);
 
     QLineEdit *txtPlayer = nullptr;
+    QLabel *netCaptionLabel = nullptr;
+    ClickLabel *humanLabel = nullptr;
+    ClickLabel *compLabel = nullptr;
     ShapeWidget *shpHuman = nullptr;
     ShapeWidget *shpComp = nullptr;
 };

@@ -1,13 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
+#include "net/Startup.h"
 #include "screens/Fonts.h"
+#include "screens/GuestLink.h"
+#include "screens/HostLink.h"
 #include "screens/MainWindow.h"
 #include "screens/Product.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
+    // The command line is read, and a network match's socket opened, before any window: a bad
+    // argument, a port in use or a name that does not resolve ends the program here.
+    tarnwick::net::Startup start
+        = tarnwick::net::prepareStart(std::vector<std::string>(argv + 1, argv + argc), "tarnwick");
+    if (start.exitNow) {
+        std::fputs(start.output.c_str(), stdout);
+        std::fputs(start.error.c_str(), stderr);
+        return start.exitStatus;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(tarnwick::productTitle());
     QApplication::setApplicationVersion(tarnwick::productVersion());
@@ -15,6 +31,14 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();
     tarnwick::MainWindow frmMain;
+    if (start.endpoint) {
+        auto session = std::make_unique<tarnwick::net::Session>(std::move(start.endpoint));
+        if (start.options.mode == tarnwick::net::StartOptions::Mode::host)
+            frmMain.attachNet(std::make_unique<tarnwick::HostLink>(frmMain, std::move(session)));
+        else
+            frmMain.attachNet(std::make_unique<tarnwick::GuestLink>(
+                frmMain, std::move(session), QString::fromStdString(start.options.address)));
+    }
     frmMain.show();
     return QApplication::exec();
 }

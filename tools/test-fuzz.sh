@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tarnwick developers
 # SPDX-License-Identifier: MIT
-# Fuzzes the uninstaller's trailer and record readers with libFuzzer (clang), about a minute
-# in all. Fails on a crash, a sanitizer report or a broken property; the finding is kept in
-# build-fuzz/findings/.
+# Fuzzes the uninstaller's trailer and record readers and the network decoder with libFuzzer
+# (clang), about a minute and a half in all. Fails on a crash, a sanitizer report or a broken
+# property; the finding is kept in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -28,4 +28,25 @@ for target in fuzz_trailer fuzz_record; do
     fi
     rm -rf "$corpus"
 done
+
+# The network decoder, a build of its own.
+net_seconds=${TARNWICK_FUZZ_NET_SECONDS:-30}
+net_out="$root/build-fuzz-net"
+CC=clang CXX=clang++ cmake -S tests/net/fuzz -B "$net_out" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$net_out" >/dev/null
+corpus=$(mktemp -d)
+# Starts of every kind: a join, a state with a shot each, keys, a control.
+printf '\001\001\000\003B\000o\000b\000' >"$corpus/join"
+printf '\006\001\000\000\000\001\000\000\000\010\000\005\000\006\000\305\000\320\007\320\007\001\001\020\000\050\000\001\010\000\100\000' >"$corpus/state"
+printf '\007\002\000\000\000\002\001\020' >"$corpus/keys"
+printf '\005\002' >"$corpus/control"
+if "$net_out/fuzz_decode" -max_total_time="$net_seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$out/findings/fuzz_decode-" "$corpus" >"$net_out/fuzz_decode.log" 2>&1; then
+    echo "fuzz fuzz_decode: $(grep -Eo '#[0-9]+' "$net_out/fuzz_decode.log" | tail -n 1 | tr -d '#') runs, no crash"
+else
+    echo "fuzz fuzz_decode: FAILED (see $net_out/fuzz_decode.log)"
+    tail -n 30 "$net_out/fuzz_decode.log"
+    status=1
+fi
+rm -rf "$corpus"
 exit "$status"

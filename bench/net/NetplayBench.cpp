@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+// One tick of network play: the host's state with 60 shots in flight and the guest's keys,
+// encoded and decoded. The counters give the bytes of each packet and the bytes a second each
+// way at 12.5 ticks a second, with and without what ENet, UDP and IPv4 add to every datagram.
+#include "net/Protocol.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tarnwick::net;
+
+namespace {
+
+constexpr double ticksPerSecond = 1000.0 / 80.0;
+/// ENet's protocol header (4) and its unreliable send command (8), UDP (8), IPv4 (20).
+constexpr double datagramOverhead = 4 + 8 + 8 + 20;
+constexpr int shotsInFlight = 60;
+
+HostState busyState()
+{
+    HostState s;
+    s.tick = 12345;
+    s.keysApplied = 12340;
+    s.p1X = 218;
+    s.p1Y = 5;
+    s.p2X = 216;
+    s.p2Y = 197;
+    s.p1Bar = 1500;
+    s.p2Bar = 1200;
+    s.sound = TickSound::shot;
+    for (int i = 0; i < shotsInFlight / 2; ++i) {
+        s.p1Shots.push_back(
+            {static_cast<std::int16_t>(10 + 14 * i), static_cast<std::int16_t>(40 + 6 * i)});
+        s.p2Shots.push_back(
+            {static_cast<std::int16_t>(12 + 14 * i), static_cast<std::int16_t>(190 - 6 * i)});
+    }
+    return s;
+}
+
+void setRates(benchmark::State &state, std::size_t bytes)
+{
+    state.counters["packet_bytes"] = double(bytes);
+    state.counters["payload_B_per_s"] = double(bytes) * ticksPerSecond;
+    state.counters["wire_B_per_s"] = (double(bytes) + datagramOverhead) * ticksPerSecond;
+}
+
+/// One tick's packet: encoded by the sender, decoded by the receiver.
+void encodeDecode(benchmark::State &state, const Message &message)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> packet = encode(message);
+        Decoded decoded = decode(packet);
+        benchmark::DoNotOptimize(decoded);
+        bytes = packet.size();
+    }
+    setRates(state, bytes);
+}
+
+void BM_HostStateEncodeDecode(benchmark::State &state)
+{
+    encodeDecode(state, busyState());
+}
+BENCHMARK(BM_HostStateEncodeDecode);
+
+void BM_GuestKeysEncodeDecode(benchmark::State &state)
+{
+    encodeDecode(state, GuestKeys{777, {bitW, bitW, bitW | bitFire, 0, 0, bitA, bitA, bitD}});
+}
+BENCHMARK(BM_GuestKeysEncodeDecode);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "net/CommandLine.h"
+
+#include "net/Protocol.h"
+
+#include <algorithm>
+
+namespace tarnwick::net {
+
+namespace {
+
+constexpr unsigned long highestPort = 65535;
+
+std::string quoted(const std::string &text)
+{
+    return "\"" + text + "\"";
+}
+
+/// HOST[:PORT] with an IPv6 address in brackets ("[::1]:47474"); a bare IPv6 address
+/// (two colons or more) is taken whole, with the default port.
+std::string parseJoinTarget(const std::string &text, StartOptions &options)
+{
+    options.port = defaultPort;
+    std::string portText;
+    if (text.starts_with('[')) {
+        const std::size_t close = text.find(']');
+        if (close == std::string::npos)
+            return "--join " + text + ": the IPv6 address has no closing ']'";
+        options.address = text.substr(1, close - 1);
+        const std::string rest = text.substr(close + 1);
+        if (!rest.empty()) {
+            if (!rest.starts_with(':'))
+                return "--join " + text + ": expected ':PORT' after ']'";
+            portText = rest.substr(1);
+            if (portText.empty())
+                return "--join " + text + ": the port is missing after ':'";
+        }
+        if (options.address.find(':') == std::string::npos)
+            return "--join " + text + ": only an IPv6 address goes in brackets";
+    } else if (std::count(text.begin(), text.end(), ':') >= 2) {
+        options.address = text;
+    } else if (const std::size_t colon = text.find(':'); colon != std::string::npos) {
+        options.address = text.substr(0, colon);
+        portText = text.substr(colon + 1);
+        if (portText.empty())
+            return "--join " + text + ": the port is missing after ':'";
+    } else {
+        options.address = text;
+    }
+    if (options.address.empty())
+        return "--join " + text + ": the host is missing";
+    if (!portText.empty() && !parsePort(portText, options.port))
+        return "--join " + text + ": " + quoted(portText) + " is not a port (1 to 65535)";
+    return {};
+}
+
+} // namespace
+
+bool parsePort(const std::string &text, std::uint16_t &port)
+{
+    if (text.empty() || text.size() > 5
+        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const unsigned long value = std::stoul(text);
+    if (value < 1 || value > highestPort)
+        return false;
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
+{
+    ParsedCommandLine parsed;
+    StartOptions &options = parsed.options;
+    auto fail = [&parsed](std::string message) {
+        parsed.error = std::move(message);
+        parsed.options = {};
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options = {};
+            options.mode = StartOptions::Mode::help;
+            return parsed;
+        }
+        if (argument == "--host" || argument == "--join") {
+            if (options.mode != StartOptions::Mode::local)
+                return fail("only one of --host and --join may be given, once");
+        }
+        if (argument == "--host") {
+            options.mode = StartOptions::Mode::host;
+            options.port = defaultPort;
+            // The port is optional: a next argument that is no option is it.
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with('-')) {
+                ++i;
+                if (!parsePort(arguments[i], options.port))
+                    return fail("--host " + arguments[i] + ": " + quoted(arguments[i])
+                        + " is not a port (1 to 65535)");
+            }
+        } else if (argument == "--join") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                return fail("--join needs the host to join: --join HOST[:PORT]");
+            options.mode = StartOptions::Mode::join;
+            ++i;
+            if (std::string error = parseJoinTarget(arguments[i], options); !error.empty())
+                return fail(std::move(error));
+        } else {
+            return fail("unknown argument " + quoted(argument) + " (see --help)");
+        }
+    }
+    return parsed;
+}
+
+std::string usageText(const std::string &program)
+{
+    const std::string port = std::to_string(defaultPort);
+    std::string text = "Usage: " + program + " [--host [PORT] | --join HOST[:PORT] | --help]\n\n";
+    text += "Without arguments both players share this computer's keyboard.\n\n";
+    text += "  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,\n";
+    text += "                     on UDP port PORT (default " + port + ")\n";
+    text += "  --join HOST[:PORT] play Player 2 in the match that HOST hosts; HOST is a name or\n";
+    text += "                     an IPv4 address (an IPv6 address is written in brackets,\n";
+    text += "                     [::1]:" + port + ", but refused: ENet speaks IPv4 only)\n";
+    text += "  -h, --help         show this text\n";
+    return text;
+}
+
+} // namespace tarnwick::net

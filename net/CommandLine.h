@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The game's command line: nothing for the local game, or one way to start network play.
+namespace tarnwick::net {
+
+struct StartOptions
+{
+    enum class Mode { local, host, join, help };
+    Mode mode = Mode::local;
+    std::string address; ///< --join: a name, an IPv4 address or an IPv6 address (no brackets)
+    std::uint16_t port = 0; ///< --host and --join
+};
+
+struct ParsedCommandLine
+{
+    StartOptions options;
+    std::string error; ///< a clear message for the player, or "" when the line is good
+};
+
+/// Reads the arguments after the program's name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments);
+
+/// The text of --help.
+std::string usageText(const std::string &program);
+
+/// A port number: decimal digits only, 1 to 65535.
+bool parsePort(const std::string &text, std::uint16_t &port);
+
+} // namespace tarnwick::net

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "net/Endpoint.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <enet/enet.h>
+#include <mutex>
+
+namespace tarnwick::net {
+
+namespace {
+
+/// One connection is the guest; the other seats are there so that a second guest can be
+/// told why it is refused rather than left waiting.
+constexpr std::size_t hostPeers = 4;
+constexpr std::size_t channelCount = 2;
+
+bool initialised()
+{
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] {
+        ok = enet_initialize() == 0;
+        if (ok)
+            std::atexit(enet_deinitialize);
+    });
+    return ok;
+}
+
+bool looksLikeIPv6(const std::string &address)
+{
+    in6_addr scratch{};
+    return address.find(':') != std::string::npos
+        && inet_pton(AF_INET6, address.c_str(), &scratch) == 1;
+}
+
+} // namespace
+
+std::unique_ptr<Endpoint> Endpoint::listen(
+    std::uint16_t port, std::string &error, const std::string &bindAddress)
+{
+    if (!initialised()) {
+        error = "the network library could not start";
+        return nullptr;
+    }
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = port;
+    if (!bindAddress.empty() && enet_address_set_host_ip(&address, bindAddress.c_str()) != 0) {
+        error = "\"" + bindAddress + "\" is no IPv4 address";
+        return nullptr;
+    }
+    errno = 0;
+    ENetHost *host = enet_host_create(&address, hostPeers, channelCount, 0, 0);
+    if (!host) {
+        error = "cannot host on UDP port " + std::to_string(port) + ": "
+            + (errno == EADDRINUSE
+                    ? std::string("the port is in use (is another game hosting there?)")
+                    : std::strerror(errno));
+        return nullptr;
+    }
+    std::unique_ptr<Endpoint> endpoint(new Endpoint);
+    endpoint->enetHost = host;
+    return endpoint;
+}
+
+std::unique_ptr<Endpoint> Endpoint::connect(
+    const std::string &address, std::uint16_t port, std::string &error, std::uint32_t version)
+{
+    if (!initialised()) {
+        error = "the network library could not start";
+        return nullptr;
+    }
+    if (looksLikeIPv6(address)) {
+        error = "cannot join " + address
+            + ": network play speaks IPv4 only; give the host's IPv4 address or name";
+        return nullptr;
+    }
+    ENetAddress target{};
+    target.port = port;
+    if (enet_address_set_host(&target, address.c_str()) != 0) {
+        error = "cannot join \"" + address + "\": the name does not resolve to an IPv4 address";
+        return nullptr;
+    }
+    ENetHost *host = enet_host_create(nullptr, 1, channelCount, 0, 0);
+    if (!host) {
+        error = "cannot open a network socket: " + std::string(std::strerror(errno));
+        return nullptr;
+    }
+    // The version travels with the connection request, so a host of another version can
+    // refuse before the player has typed a name.
+    ENetPeer *peer = enet_host_connect(host, &target, channelCount, version);
+    if (!peer) {
+        enet_host_destroy(host);
+        error = "cannot start a connection to \"" + address + "\"";
+        return nullptr;
+    }
+    std::unique_ptr<Endpoint> endpoint(new Endpoint);
+    endpoint->enetHost = host;
+    endpoint->serverPeer = peer;
+    return endpoint;
+}
+
+Endpoint::~Endpoint()
+{
+    if (enetHost)
+        enet_host_destroy(enetHost);
+}
+
+std::uint16_t Endpoint::port() const
+{
+    ENetAddress address{};
+    if (!enetHost || enet_socket_get_address(enetHost->socket, &address) != 0)
+        return 0;
+    return address.port;
+}
+
+} // namespace tarnwick::net

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "net/Protocol.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace tarnwick::net {
+
+/// One side's ENet socket, opened before any window so that a port in use or a name that
+/// does not resolve ends the program with a message. No Qt: Session pumps it.
+class Endpoint
+{
+public:
+    /// The host's socket on the port, on every IPv4 address, or only on bindAddress when one
+    /// is given. Port 0 takes a free port (see port()). Null with a message on failure.
+    static std::unique_ptr<Endpoint> listen(
+        std::uint16_t port, std::string &error, const std::string &bindAddress = {});
+    /// The guest's socket, and the start of its connection to the host. Null with a message
+    /// when the name does not resolve or no socket can be had. The version is the one the
+    /// guest announces; only tests announce another.
+    static std::unique_ptr<Endpoint> connect(const std::string &address, std::uint16_t port,
+        std::string &error, std::uint32_t version = protocolVersion);
+
+    ~Endpoint();
+    Endpoint(const Endpoint &) = delete;
+    Endpoint &operator=(const Endpoint &) = delete;
+
+    bool isHost() const { return serverPeer == nullptr; }
+    /// The local port the socket is bound to.
+    std::uint16_t port() const;
+
+    _ENetHost *enetHost = nullptr;
+    /// The guest's connection to the host; null on the host.
+    _ENetPeer *serverPeer = nullptr;
+
+private:
+    Endpoint() = default;
+};
+
+} // namespace tarnwick::net

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/GuestLink.h"
+
+#include "match/ErrorTrap.h"
+#include "match/MatchRules.h"
+#include "match/PlayTick.h"
+#include "match/ReadKeys.h"
+#include "screens/GameHost.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainWindow.h"
+#include "screens/PlayScreen.h"
+#include "screens/SetupScreen.h"
+
+namespace tarnwick {
+
+GuestLink::GuestLink(
+    MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address)
+    : NetLink(mainWindow, std::move(session)), hostAddress(address)
+{
+    SetupScreen &p2 = window.setupScreen(2);
+    p2.chooseHuman();
+    p2.setKindEnabled(false);
+    showWaiting();
+    connect(link.get(), &net::Session::connected, this, &GuestLink::showWaiting);
+    connect(link.get(), &net::Session::received, this, &GuestLink::received);
+    connect(
+        link.get(), &net::Session::refused, this, [this](const QString &text) { peerGone(text); });
+}
+
+QString GuestLink::peerName() const
+{
+    return hostName.isEmpty() ? QStringLiteral("Player 1 (the host at %1)").arg(hostAddress)
+                              : QStringLiteral("%1 (Player 1)").arg(hostName);
+}
+
+void GuestLink::showWaiting()
+{
+    SetupScreen &p2 = window.setupScreen(2);
+    if (!link->isConnected())
+        p2.setNetCaption(QStringLiteral("Joining the host at %1...").arg(hostAddress));
+    else if (joined)
+        p2.setNetCaption(QStringLiteral("Waiting for Player 1 to start the match..."));
+    else
+        p2.setNetCaption(QStringLiteral("Joined: type your name, then Next."));
+}
+
+bool GuestLink::player2Next()
+{
+    if (!link->isConnected() || joined)
+        return false;
+    SetupScreen &p2 = window.setupScreen(2);
+    guestName = p2.playerName();
+    joined = true;
+    p2.setNameEnabled(false);
+    link->send(net::Join{net::protocolVersion, toWire(guestName)});
+    window.host().PlayWav(std::string(shotSound));
+    showWaiting();
+    return false;
+}
+
+void GuestLink::received(const net::Message &message)
+{
+    if (const auto *change = std::get_if<net::ScreenChange>(&message)) {
+        follow(*change);
+    } else if (const auto *state = std::get_if<net::HostState>(&message)) {
+        if (window.playScreen().timerEnabled())
+            showState(*state);
+    } else if (const auto *control = std::get_if<net::Control>(&message)) {
+        if (control->action == net::ControlAction::newGame && window.overShown())
+            showAsked("Intro");
+        else if (control->action == net::ControlAction::exitGame)
+            peerGone(net::lostText(peerName(), net::LostReason::left, {}));
+    }
+}
+
+void GuestLink::follow(const net::ScreenChange &change)
+{
+    hostName = fromWire(change.player1Name);
+    switch (change.screen) {
+    case net::ScreenKey::loading:
+        showAsked("Loading");
+        // The host's loading screen ends the wait, not this one's timer.
+        window.loadingScreen().stopTimer();
+        break;
+    case net::ScreenKey::play:
+        window.myVars.strPlayers = "HH";
+        showAsked("Play");
+        window.playScreen().setPlayerNames(hostName, fromWire(change.player2Name));
+        prediction.reset();
+        break;
+    case net::ScreenKey::over:
+        window.host().setPlayTimerEnabled(false);
+        window.myVars.shpP1TOPWidth = change.p1Bar;
+        window.myVars.shpP2TOPWidth = change.p2Bar;
+        window.playScreen().syncHealthBars(window.myVars);
+        showAsked(std::string(overScreen));
+        break;
+    }
+}
+
+void GuestLink::showState(const net::HostState &state)
+{
+    GameHost &host = window.host();
+    prediction.correct(window.myVars, host, state);
+    if (state.sound == net::TickSound::shot)
+        host.PlayWav(std::string(shotSound));
+    else if (state.sound == net::TickSound::hit)
+        host.PlayWav(std::string(hitSound));
+    host.DrawField();
+    window.playScreen().syncHealthBars(window.myVars);
+}
+
+void GuestLink::screenShown(const std::string &key)
+{
+    if (key != "Intro")
+        return;
+    joined = false;
+    window.setupScreen(2).setNameEnabled(true);
+    showWaiting();
+    if (!showingAsked())
+        link->send(net::Control{net::ControlAction::newGame});
+}
+
+void GuestLink::playTick()
+{
+    MatchVars &v = window.myVars;
+    GameHost &host = window.host();
+    // F1 and F2 act on this window; Esc asks the host, which decides, to end the match.
+    trapErrors(host, [&] { ReadToggleKeys(v, host); });
+    if (v.intKeys[vkEscape] != 0)
+        link->send(net::Control{net::ControlAction::endMatch});
+    const std::uint8_t keys = net::heldKeyBits(v);
+    const net::GuestKeys packet = prediction.tick(v, host, keys);
+    link->send(packet);
+    emit keysSent(packet.sequence, keys);
+    host.DrawField();
+    window.playScreen().syncHealthBars(v);
+}
+
+} // namespace tarnwick

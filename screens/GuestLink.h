@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "net/NetMatch.h"
+#include "screens/NetLink.h"
+
+namespace tarnwick {
+
+/// The guest's side: Player 2 only. It names itself on Player 2's screen, then follows the
+/// host's screens and draws each of the host's states; its own tank answers its keys at once.
+class GuestLink : public NetLink
+{
+    Q_OBJECT
+public:
+    GuestLink(
+        MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address);
+
+    bool skipsPlayer1() const override { return true; }
+    bool player2Next() override;
+    void screenShown(const std::string &key) override;
+    void playTick() override;
+
+signals:
+    /// A guest tick sent its keys under this number.
+    void keysSent(std::uint32_t sequence, std::uint8_t keys);
+
+protected:
+    QString peerName() const override;
+
+private:
+    void received(const net::Message &message);
+    void showState(const net::HostState &state);
+    void follow(const net::ScreenChange &change);
+    void showWaiting();
+
+    net::Prediction prediction;
+    QString hostAddress;
+    QString hostName;
+    QString guestName;
+    bool joined = false;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/HostLink.h"
+
+#include "match/ErrorTrap.h"
+#include "match/MatchRules.h"
+#include "match/PlayTick.h"
+#include "match/ReadKeys.h"
+#include "screens/GameHost.h"
+#include "screens/MainWindow.h"
+#include "screens/PlayScreen.h"
+#include "screens/SetupScreen.h"
+
+namespace tarnwick {
+
+HostLink::HostLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
+    : NetLink(mainWindow, std::move(session))
+{
+    SetupScreen &p2 = window.setupScreen(2);
+    p2.chooseHuman();
+    p2.setKindEnabled(false);
+    p2.setNameEnabled(false);
+    showWaiting();
+    connect(link.get(), &net::Session::connected, this, &HostLink::showWaiting);
+    connect(link.get(), &net::Session::received, this, &HostLink::received);
+    connect(link.get(), &net::Session::guestRefused, this,
+        [this](const QString &text) { window.host().showError(text.toStdString()); });
+    window.host().setSoundWatcher([this](const std::string &fileName) {
+        tickSound = fileName == hitSound ? net::TickSound::hit
+            : fileName == shotSound      ? net::TickSound::shot
+                                         : tickSound;
+    });
+}
+
+HostLink::~HostLink()
+{
+    window.host().setSoundWatcher(nullptr);
+}
+
+QString HostLink::peerName() const
+{
+    return guestName.isEmpty() ? QStringLiteral("Player 2")
+                               : QStringLiteral("%1 (Player 2)").arg(guestName);
+}
+
+void HostLink::showWaiting()
+{
+    SetupScreen &p2 = window.setupScreen(2);
+    if (ready)
+        p2.setNetCaption(QStringLiteral("%1 is ready.").arg(guestName));
+    else if (link->isConnected())
+        p2.setNetCaption(QStringLiteral("Player 2 has joined, waiting for a name..."));
+    else
+        p2.setNetCaption(
+            QStringLiteral("Waiting for Player 2 to join on port %1...").arg(link->port()));
+}
+
+bool HostLink::player2Next()
+{
+    return ready;
+}
+
+void HostLink::received(const net::Message &message)
+{
+    if (const auto *join = std::get_if<net::Join>(&message)) {
+        guestName = fromWire(join->name);
+        ready = true;
+        window.setupScreen(2).showRemotePlayer(guestName);
+        showWaiting();
+    } else if (const auto *keys = std::get_if<net::GuestKeys>(&message)) {
+        feed.receive(*keys);
+    } else if (const auto *control = std::get_if<net::Control>(&message)) {
+        switch (control->action) {
+        case net::ControlAction::endMatch:
+            // The guest's Esc is read by the next tick as the host's own would be.
+            if (window.playScreen().timerEnabled())
+                keyDown(window.myVars, vkEscape);
+            break;
+        case net::ControlAction::newGame:
+            if (window.overShown())
+                showAsked("Intro");
+            break;
+        case net::ControlAction::exitGame:
+            peerGone(net::lostText(peerName(), net::LostReason::left, {}));
+            break;
+        }
+    }
+}
+
+void HostLink::screenShown(const std::string &key)
+{
+    if (key == "Intro") {
+        // A new game: the guest names itself again before the next match.
+        ready = false;
+        showWaiting();
+        if (!showingAsked())
+            link->send(net::Control{net::ControlAction::newGame});
+    } else if (key == "Loading") {
+        sendScreen(net::ScreenKey::loading);
+    } else if (key == "Play") {
+        feed.reset();
+        ticks = 0;
+        sendScreen(net::ScreenKey::play);
+    } else if (key == overScreen) {
+        sendScreen(net::ScreenKey::over);
+    }
+}
+
+void HostLink::sendScreen(net::ScreenKey screen)
+{
+    const MatchVars &v = window.myVars;
+    const net::HostState bars = net::captureState(v, 0, 0, net::TickSound::none);
+    link->send(net::ScreenChange{screen, toWire(window.playScreen().playerName(1)),
+        toWire(window.playScreen().playerName(2)), bars.p1Bar, bars.p2Bar});
+}
+
+void HostLink::playTick()
+{
+    const net::KeyFeed::Step step = feed.next();
+    MatchVars &v = window.myVars;
+    GameHost &rules = window.host();
+    bool fire = (step.keys & net::bitFire) != 0;
+    for (const auto &[sequence, keys] : step.earlier) {
+        // A tick that came late moves Player 2 now, as the guest's own picture already has it;
+        // its fire joins this tick's.
+        net::setKeyBits(v, keys);
+        trapErrors(rules, [&] { MoveP2(v, rules); });
+        fire = fire || (keys & net::bitFire) != 0;
+    }
+    net::setKeyBits(v, step.keys | (fire ? net::bitFire : 0));
+    tickSound = net::TickSound::none;
+    rules.playTick();
+    link->send(net::captureState(v, ++ticks, step.sequence, tickSound));
+    for (const auto &late : step.earlier)
+        emit keysApplied(late.first, true);
+    emit keysApplied(step.sequence, step.fresh);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "net/NetMatch.h"
+#include "screens/NetLink.h"
+
+namespace tarnwick {
+
+/// The host's side: it runs the rules as ever, with Player 2's keys from the guest, and sends
+/// its screens and every tick's state. Player 2's setup screen waits for the guest's name.
+class HostLink : public NetLink
+{
+    Q_OBJECT
+public:
+    HostLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session);
+    ~HostLink() override;
+
+    bool player2Next() override;
+    void screenShown(const std::string &key) override;
+    void playTick() override;
+
+    bool guestReady() const { return ready; }
+
+signals:
+    /// A host tick used the guest's keys of this guest tick (fresh: new in this tick); a tick
+    /// that caught up a late one tells of both.
+    void keysApplied(std::uint32_t sequence, bool fresh);
+
+protected:
+    QString peerName() const override;
+
+private:
+    void received(const net::Message &message);
+    void showWaiting();
+    void sendScreen(net::ScreenKey screen);
+
+    net::KeyFeed feed;
+    QString guestName;
+    bool ready = false;
+    std::uint32_t ticks = 0;
+    net::TickSound tickSound = net::TickSound::none;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/NetLink.h"
+
+#include "match/MatchRules.h"
+#include "screens/GameHost.h"
+#include "screens/MainWindow.h"
+#include "screens/NameLimit.h"
+#include "screens/PlayScreen.h"
+#include "screens/SetupScreen.h"
+
+namespace tarnwick {
+
+NetLink::NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
+    : window(mainWindow), link(std::move(session))
+{
+    connect(link.get(), &net::Session::lost, this,
+        [this](net::LostReason reason, const QString &detail) {
+            peerGone(net::lostText(peerName(), reason, detail));
+        });
+}
+
+NetLink::~NetLink() = default;
+
+void NetLink::windowClosing()
+{
+    link->send(net::Control{net::ControlAction::exitGame});
+    link->close();
+}
+
+void NetLink::peerGone(const QString &message)
+{
+    if (gone)
+        return;
+    gone = true;
+    link->close();
+    const bool playing = window.playScreen().timerEnabled();
+    if (playing)
+        window.host().setPlayTimerEnabled(false);
+    SetupScreen &p2 = window.setupScreen(2);
+    p2.setNetCaption(QString());
+    p2.setKindEnabled(true);
+    p2.setNameEnabled(true);
+    window.host().showError(message.toStdString());
+    if (playing)
+        window.ShowScreen(std::string(overScreen));
+    window.detachNet();
+}
+
+void NetLink::showAsked(const std::string &key)
+{
+    asked = true;
+    window.ShowScreen(key);
+    asked = false;
+}
+
+std::u16string toWire(const QString &name)
+{
+    // Whole characters as a reader sees them, as the name boxes keep them.
+    return net::wireName(wholeCharactersWithin(name, int(net::nameUnits)).toStdU16String());
+}
+
+QString fromWire(const std::u16string &name)
+{
+    return QString::fromStdU16String(name);
+}
+
+} // namespace tarnwick

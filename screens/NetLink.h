@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "net/Session.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+
+class MainWindow;
+
+/// Network play's part in the main window's flow: the window asks it at each step that
+/// differs from the local game. HostLink and GuestLink are the two sides.
+class NetLink : public QObject
+{
+    Q_OBJECT
+public:
+    NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session);
+    ~NetLink() override;
+
+    /// The intro's Next leads straight to Player 2's screen.
+    virtual bool skipsPlayer1() const { return false; }
+    /// Next on Player 2's screen; false keeps the screen waiting.
+    virtual bool player2Next() = 0;
+    /// The window has switched to a screen.
+    virtual void screenShown(const std::string &key) = 0;
+    /// One event of tmrPlay.
+    virtual void playTick() = 0;
+    /// The main window is closing: the other side is told, the connection ends.
+    void windowClosing();
+
+    net::Session &session() const { return *link; }
+
+protected:
+    /// The other side is gone: a running match ends, the message names who left, the
+    /// game-over screen follows, and the window plays the local game from then on.
+    void peerGone(const QString &message);
+    /// Who the other side is, as the message of its leaving names it.
+    virtual QString peerName() const = 0;
+    /// Runs a switch the other side asked for, without telling it back.
+    void showAsked(const std::string &key);
+    bool showingAsked() const { return asked; }
+
+    MainWindow &window;
+    std::unique_ptr<net::Session> link;
+
+private:
+    bool asked = false;
+    bool gone = false;
+};
+
+/// A name from a setup screen as it goes on the wire, and back.
+std::u16string toWire(const QString &name);
+QString fromWire(const std::u16string &name);
+
+} // namespace tarnwick

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
+# Two real games on one machine, one hosting and one joining over loopback, started as the
+# README says: the host's Player 1 on Computer, the guest as Player 2. The guest's fire
+# reaches the host's rules and shortens Player 1's bar on the host's screen; the match is
+# played out to the game-over screen on both; Exit Game on the guest tells the host, and both
+# programs end through their advert windows. The whole test runs in a network namespace of its
+# own, so the host's port is open to nobody else.
+set -euo pipefail
+source "$(dirname "$0")/../net/own-netns.sh"
+
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/layout.sh"
+
+# The right end of a full health bar (133 pixels): gone after the first hit.
+p1_bar_end="$((frame + 4 + 131)) $((frame + 4 + 8))"
+
+# start_side NAME ARGS...: one game, from the repository root; sets side_pid and side_id.
+# Both games write to the one log that a failure prints.
+start_side() {
+    local name=$1
+    shift
+    echo "== $name: tarnwick $*" >>"$e2e_work/game.log"
+    (cd "$TARNWICK_SOURCE_ROOT" && exec "$TARNWICK_BIN" "$@") >>"$e2e_work/game.log" 2>&1 &
+    side_pid=$!
+    e2e_pids+=("$side_pid")
+    game_pid=$side_pid
+    e2e_wait_game_window "$main_w" "$main_h" 20
+    side_id=$win_id
+    e2e_log "$name started (pid $side_pid, window $side_id)"
+}
+
+# on SIDE: clicks, reads and waits refer to that side's window and process from now on.
+on() {
+    case "$1" in
+    host) game_pid=$host_pid && e2e_use_window "$host_id" ;;
+    guest) game_pid=$guest_pid && e2e_use_window "$guest_id" ;;
+    esac
+}
+
+e2e_start_x
+e2e_start_wm
+
+start_side host --host
+host_pid=$side_pid host_id=$side_id
+start_side guest --join 127.0.0.1
+guest_pid=$side_pid guest_id=$side_id
+# Side by side below the Commands windows, which open at the screen's top-left.
+xdotool windowmove --sync "$host_id" 10 420
+xdotool windowmove --sync "$guest_id" 520 420
+
+on host
+e2e_wait_screen "the host's intro" 10 "${intro_screen[@]}"
+e2e_click $intro_next
+e2e_wait_screen "the host's Player 1 setup" 10 "${setup_human_chosen[@]}"
+p1_heading=$(e2e_region_hash $heading)
+e2e_click $setup_computer
+e2e_wait_screen "the host's Player 1 on Computer" 5 "${setup_computer_chosen[@]}"
+e2e_click $setup_next
+wait_player2_setup "$p1_heading"
+e2e_log "the host waits on Player 2's screen"
+
+on guest
+e2e_wait_screen "the guest's intro" 10 "${intro_screen[@]}"
+e2e_click $intro_next
+# The guest goes straight to Player 2's screen, Human chosen.
+wait_player2_setup "$p1_heading"
+e2e_click $setup_next
+e2e_log "the guest has named itself"
+
+# The host's Next takes once the guest's name has arrived.
+on host
+deadline=$(e2e_deadline 10)
+while :; do
+    e2e_click $setup_next
+    sleep 0.3
+    e2e_grab
+    e2e_pixels_match "$next_face not $grey" && break
+    e2e_passed "$deadline" && e2e_fail "the host's Next never took"
+done
+e2e_wait_screen "the host's play screen" 15 "${play_screen[@]}"
+on guest
+e2e_wait_screen "the guest's play screen" 15 "${play_screen[@]}"
+e2e_log "the match runs on both"
+
+# The guest fires; the host decides the hits and shows Player 1's bar shortened.
+xdotool windowactivate --sync "$guest_id" || true
+on host
+e2e_hold_until_screen 1 "a hit of the guest's shot on the host" 30 "$p1_bar_end not $highlight"
+e2e_log "the guest's shots hit Player 1 on the host"
+
+# The computer keeps firing at the idle Player 2 until one bar runs out.
+e2e_wait_screen "the host's game-over screen" 120 "${over_screen[@]}"
+on guest
+e2e_wait_screen "the guest's game-over screen" 10 "${over_screen[@]}"
+e2e_log "the match was played out on both"
+
+# Exit Game on the guest: its advert window; the host hears of it in a message box.
+e2e_click $over_exit
+e2e_wait_game_window "$advert_w" "$advert_h" 10
+guest_advert=$win_id
+game_pid=$host_pid
+deadline=$(e2e_deadline 10)
+box=""
+while [ -z "$box" ]; do
+    for id in $(xdotool search --onlyvisible --pid "$host_pid" 2>/dev/null || true); do
+        [ "$id" = "$host_id" ] && continue
+        e2e_geometry "$id" || continue
+        # Neither the main window nor the Commands window: the message box.
+        if [ "$win_w" -ne "$commands_w" ] || [ "$win_h" -ne "$commands_h" ]; then box=$id; fi
+    done
+    e2e_passed "$deadline" && e2e_fail "the host showed no message that the guest left"
+    [ -z "$box" ] && sleep 0.1
+done
+e2e_log "the host shows a message (window $box, ${win_w}x$win_h)"
+xdotool windowactivate --sync "$box" key Return || true
+e2e_wait_no_window '^Tarnwick$' 10 "$win_w" "$win_h"
+
+on host
+e2e_wait_screen "the host's game-over screen after the message" 10 "${over_screen[@]}"
+e2e_click $over_exit
+e2e_wait_game_window "$advert_w" "$advert_h" 10
+e2e_click $advert_close
+e2e_wait_exit 10
+[ "$game_status" -eq 0 ] || e2e_fail "the host ended with status $game_status"
+
+game_pid=$guest_pid
+e2e_use_window "$guest_advert"
+e2e_click $advert_close
+e2e_wait_exit 10
+[ "$game_status" -eq 0 ] || e2e_fail "the guest ended with status $game_status"
+e2e_log "both games ended through their advert windows"

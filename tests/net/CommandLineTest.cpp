@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+// The command line: the local game, hosting, joining, and every bad argument named.
+#include "net/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace tarnwick::net;
+using Mode = StartOptions::Mode;
+
+namespace {
+
+struct LineCase
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    Mode mode;
+    std::string address;
+    std::uint16_t port;
+};
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const LineCase &c)
+{
+    return os << c.name;
+}
+
+class GoodLineTest : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(GoodLineTest, IsRead)
+{
+    const ParsedCommandLine parsed = parseCommandLine(GetParam().arguments);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.mode, GetParam().mode);
+    EXPECT_EQ(parsed.options.address, GetParam().address);
+    EXPECT_EQ(parsed.options.port, GetParam().port);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest,
+    ::testing::Values(LineCase{"nothing_is_the_local_game", {}, Mode::local, "", 0},
+        LineCase{"host_default_port", {"--host"}, Mode::host, "", 47474},
+        LineCase{"host_port", {"--host", "5000"}, Mode::host, "", 5000},
+        LineCase{"host_highest_port", {"--host", "65535"}, Mode::host, "", 65535},
+        LineCase{"join_name", {"--join", "localhost"}, Mode::join, "localhost", 47474},
+        LineCase{"join_name_port", {"--join", "box.lan:6000"}, Mode::join, "box.lan", 6000},
+        LineCase{"join_ipv4_port", {"--join", "127.0.0.1:1"}, Mode::join, "127.0.0.1", 1},
+        LineCase{"join_ipv6_brackets", {"--join", "[::1]"}, Mode::join, "::1", 47474},
+        LineCase{
+            "join_ipv6_brackets_port", {"--join", "[fe80::1]:7000"}, Mode::join, "fe80::1", 7000},
+        LineCase{"join_bare_ipv6_whole", {"--join", "::1"}, Mode::join, "::1", 47474},
+        LineCase{"help", {"--help"}, Mode::help, "", 0},
+        LineCase{"short_help", {"-h"}, Mode::help, "", 0},
+        LineCase{"help_wins_over_the_rest", {"--host", "--help"}, Mode::help, "", 0}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+struct BadLineCase
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string error;
+};
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const BadLineCase &c)
+{
+    return os << c.name;
+}
+
+class BadLineTest : public ::testing::TestWithParam<BadLineCase>
+{
+};
+
+TEST_P(BadLineTest, IsNamedAndStartsNothing)
+{
+    const ParsedCommandLine parsed = parseCommandLine(GetParam().arguments);
+    EXPECT_EQ(parsed.error, GetParam().error);
+    EXPECT_EQ(parsed.options.mode, Mode::local);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
+    ::testing::Values(
+        BadLineCase{"unknown", {"--hots"}, "unknown argument \"--hots\" (see --help)"},
+        BadLineCase{"stray_word", {"localhost"}, "unknown argument \"localhost\" (see --help)"},
+        BadLineCase{
+            "host_port_zero", {"--host", "0"}, "--host 0: \"0\" is not a port (1 to 65535)"},
+        BadLineCase{"host_port_too_big", {"--host", "65536"},
+            "--host 65536: \"65536\" is not a port (1 to 65535)"},
+        BadLineCase{
+            "host_port_word", {"--host", "abc"}, "--host abc: \"abc\" is not a port (1 to 65535)"},
+        BadLineCase{"host_port_signed", {"--host", "+80"},
+            "--host +80: \"+80\" is not a port (1 to 65535)"},
+        BadLineCase{"host_port_long_digits", {"--host", "0000080"},
+            "--host 0000080: \"0000080\" is not a port (1 to 65535)"},
+        BadLineCase{"host_and_join", {"--host", "--join", "a"},
+            "only one of --host and --join may be given, once"},
+        BadLineCase{
+            "host_twice", {"--host", "--host"}, "only one of --host and --join may be given, once"},
+        BadLineCase{
+            "join_nothing", {"--join"}, "--join needs the host to join: --join HOST[:PORT]"},
+        BadLineCase{
+            "join_empty", {"--join", ""}, "--join needs the host to join: --join HOST[:PORT]"},
+        BadLineCase{"join_no_host", {"--join", ":5000"}, "--join :5000: the host is missing"},
+        BadLineCase{
+            "join_empty_port", {"--join", "a:"}, "--join a:: the port is missing after ':'"},
+        BadLineCase{"join_bad_port", {"--join", "a:99999"},
+            "--join a:99999: \"99999\" is not a port (1 to 65535)"},
+        BadLineCase{"join_unclosed_bracket", {"--join", "[::1"},
+            "--join [::1: the IPv6 address has no closing ']'"},
+        BadLineCase{"join_junk_after_bracket", {"--join", "[::1]x"},
+            "--join [::1]x: expected ':PORT' after ']'"},
+        BadLineCase{"join_bracket_empty_port", {"--join", "[::1]:"},
+            "--join [::1]:: the port is missing after ':'"},
+        BadLineCase{"join_ipv4_in_brackets", {"--join", "[10.0.0.1]"},
+            "--join [10.0.0.1]: only an IPv6 address goes in brackets"},
+        BadLineCase{"join_empty_brackets", {"--join", "[]"},
+            "--join []: only an IPv6 address goes in brackets"}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(Usage, ListsEveryWayToStart)
+{
+    const std::string text = usageText("tarnwick");
+    for (const char *part : {"--host [PORT]", "--join HOST[:PORT]", "--help", "47474"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+} // namespace
