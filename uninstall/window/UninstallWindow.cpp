@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -195,6 +196,14 @@ void UninstallWindow::cmdYesClick()
 {
     result = RemovalRun(state, *this).run();
     finished = true;
+    if (result.kind != RemovalOutcome::Kind::Finished) {
+        // Also for whoever started it from a terminal, or reads its output afterwards.
+        std::string report = result.finishedText(state.strTitle) + "\n";
+        for (const std::string &path : result.stayed)
+            report += "  " + path + "\n";
+        std::fputs(report.c_str(), stderr);
+        std::fflush(stderr);
+    }
     if (!result.stayed.empty()) {
         // The longer texts of a run that left something take the room down to the buttons.
         lblConfirm->setGeometry(twipRect(120, 1320, 4935, 690));
