@@ -38,7 +38,9 @@ prefix="$disk/Tarnwick"
 if "$cmake" --install "$build" --prefix "$prefix" >"$e2e_work/install.log" 2>&1; then
     e2e_fail "the install into a full disk went through"
 fi
-grep -qi "no space" "$e2e_work/install.log" || e2e_fail "the install failed otherwise: $(tail -n 5 "$e2e_work/install.log")"
+# CMake wraps its message, so the words may stand on two lines.
+tr -s ' \n' '  ' <"$e2e_work/install.log" | grep -qi "no space left" ||
+    e2e_fail "the install failed otherwise: $(tail -n 5 "$e2e_work/install.log")"
 [ -x "$prefix/uninstall" ] || e2e_fail "no uninstaller was left: $(ls -la "$prefix")"
 [ "$(stat -c %s "$prefix/uninstall")" -eq $(($(stat -c %s "$uninstall_bin") + 80)) ] ||
     e2e_fail "the uninstaller left is not whole"

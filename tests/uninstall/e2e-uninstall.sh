@@ -126,6 +126,21 @@ dismiss() {
 script_done() { [ ! -e "$1/game/uninstall" ] && [ "$(temp_listing)" = "$temp_before" ]; }
 temp_before=$(temp_listing)
 
+# removal_run ROOT WORKING_DIR: " Yes" and "Finish" on ROOT's uninstaller started from that
+# folder; it must end with status 0, and its script must take the executable and leave nothing.
+removal_run() {
+    local root=$1 cwd=$2
+    start_uninstaller "$root" "$cwd"
+    click "$yes_x"
+    wait_for 60 test ! -e "$root/game/info" || fail "the removal run from $cwd did not reach its end"
+    finish
+    reap "$pid"
+    [ "$status" -eq 0 ] || fail "exit status $status after Finish: $(cat "$root.stderr")"
+    wait_for 30 script_done "$root" || fail "the executable or the script is still there:
+$(listing "$root/game")
+$(temp_listing)"
+}
+
 echo "== from a working folder holding the user's uninstall, Del.sh and Del.bat"
 root="$work/elsewhere"
 make_tree "$root"
@@ -135,15 +150,7 @@ printf 'my own program\n' >"$home/uninstall"
 printf 'echo my own script\n' >"$home/Del.sh"
 printf 'my batch\r\n' >"$home/Del.bat"
 home_before=$(listing "$home")
-start_uninstaller "$root" "$home"
-click "$yes_x"
-wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
-finish
-reap "$pid"
-[ "$status" -eq 0 ] || fail "exit status $status after Finish: $(cat "$root.stderr")"
-wait_for 30 script_done "$root" || fail "the executable or the script is still there:
-$(listing "$root/game")
-$(temp_listing)"
+removal_run "$root" "$home"
 [ "$(listing "$home")" = "$home_before" ] || fail "the working folder changed:
 $(listing "$home")"
 [ "$(listing "$root")" = "$(removed_listing "$root")" ] || fail "after the run the tree holds:
@@ -160,13 +167,7 @@ for kind in file link; do
     else
         ln -s "$work/outside-$kind" "$root/game/Del.sh"
     fi
-    start_uninstaller "$root" "$root/game"
-    click "$yes_x"
-    wait_for 60 test ! -e "$root/game/info" || fail "$kind: the removal run did not reach its end"
-    finish
-    reap "$pid"
-    [ "$status" -eq 0 ] || fail "$kind: exit status $status after Finish"
-    wait_for 30 script_done "$root" || fail "$kind: the executable or the script is still there"
+    removal_run "$root" "$root/game"
     [ "$(cat "$work/outside-$kind")" = outside ] || fail "$kind: the file outside was written"
     if [ "$kind" = file ]; then
         [ "$(cat "$root/game/Del.sh")" = "the user script" ] || fail "the user's Del.sh changed"
@@ -230,13 +231,7 @@ stayed_run() {
 # second_run ROOT: the cause mended, a second run removes the rest and the uninstaller.
 second_run() {
     local root=$1
-    start_uninstaller "$root" "$root/game"
-    click "$yes_x"
-    wait_for 60 test ! -e "$root/game/info" || fail "the second run did not reach its end"
-    finish
-    reap "$pid"
-    [ "$status" -eq 0 ] || fail "exit status $status after the second run: $(cat "$root.stderr")"
-    wait_for 30 script_done "$root" || fail "the second run left the uninstaller"
+    removal_run "$root" "$root/game"
     [ "$(listing "$root")" = "$(removed_listing "$root")" ] || fail "after the second run the tree holds:
 $(listing "$root")"
 }
@@ -275,6 +270,12 @@ if [ "$(id -u)" -eq 0 ]; then
     chmod 700 "$work/run-nobody"
     chmod -R a+rX "$root"
     as_user=(runuser -u nobody -- env "XDG_RUNTIME_DIR=$work/run-nobody" "TMPDIR=$work/run-nobody")
+    # A sanitizer build must find its suppressions where that user may read them.
+    if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+        chmod 644 "$work/lsan.supp"
+        as_user+=("LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}")
+    fi
 else
     chmod a-w "$root/game" "$root/game/SND" "$root/game/info"
 fi
