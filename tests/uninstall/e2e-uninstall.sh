@@ -283,6 +283,7 @@ stayed_run "$root" "$work" "SND/Shot.wav" "${as_user[@]}"
 [ "$status" -eq 8 ] || fail "exit status $status with a read-only folder"
 # Each wait would have taken its full two seconds.
 [ "$took" -lt 20 ] || fail "the finish took $took s: the run waited for what waiting cannot fix"
+echo "   finished $took s after \" Yes\", with every entry refused"
 [ -x "$root/game/uninstall" ] || fail "the uninstaller went although entries stayed"
 [ -f "$root/game/info/Install_Info.txt" ] || fail "the record went"
 chmod -R u+w "$root"
