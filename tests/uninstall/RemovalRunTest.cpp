@@ -357,11 +357,14 @@ private:
 TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishes)
 {
     dir.write("game/tarnwick");
-    dir.write("game/SND/Hit.wav");
-    dir.write("game/SND/Shot.wav");
-    install("File: tarnwick\r\nFile: SND/Hit.wav\r\nFile: SND/Shot.wav\r\nDir:  SND\r\n");
-    LockedFolder lock(game + "/SND");
-    if (!lock.locked)
+    dir.write("game/data/SND/Hit.wav");
+    dir.write("game/data/SND/Shot.wav");
+    install("File: tarnwick\r\nFile: data/SND/Hit.wav\r\nFile: data/SND/Shot.wav\r\n"
+            "Dir:  data/SND\r\n");
+    // The folder and the one above it, so that neither its files nor itself can go.
+    LockedFolder lockSnd(game + "/data/SND");
+    LockedFolder lockData(game + "/data");
+    if (!lockSnd.locked || !lockData.locked)
         GTEST_SKIP() << "no way to make a folder read-only here";
 
     // A limit far above the time taken: none of the three waits may run.
@@ -369,20 +372,22 @@ TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishe
 
     EXPECT_LT(took, 5s);
     EXPECT_EQ(outcome.kind, Outcome::EntriesStayed);
-    EXPECT_EQ(outcome.stayed, (std::vector<std::string>{"SND/Hit.wav", "SND/Shot.wav", "SND"}));
+    EXPECT_EQ(outcome.stayed,
+        (std::vector<std::string>{"data/SND/Hit.wav", "data/SND/Shot.wav", "data/SND"}));
     EXPECT_TRUE(outcome.keepsUninstaller());
     EXPECT_FALSE(dir.has("game/tarnwick"));
     EXPECT_TRUE(dir.has("game/info/Install_Info.txt"));
     EXPECT_EQ(window.texts.back(), outcome.finishedText("Tarnwick"));
 
-    lock.unlock();
+    lockData.unlock();
+    lockSnd.unlock();
     vars = tarnwick::readStartup(game + "/uninstall");
     window.texts.clear();
     run();
 
     EXPECT_EQ(outcome.kind, Outcome::Finished);
     EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
-    for (const char *gone : {"game/SND", "game/info"})
+    for (const char *gone : {"game/data/SND", "game/info"})
         EXPECT_FALSE(dir.has(gone)) << gone;
 }
 
