@@ -126,6 +126,17 @@ dismiss() {
 script_done() { [ ! -e "$1/game/uninstall" ] && [ "$(temp_listing)" = "$temp_before" ]; }
 temp_before=$(temp_listing)
 
+# The working folder of every run that is not started from its install folder: the user's
+# own files named like the uninstaller and its scripts, which must never change.
+home="$work/home"
+mkdir -p "$home"
+printf 'my own program\n' >"$home/uninstall"
+printf 'echo my own script\n' >"$home/Del.sh"
+printf 'my batch\r\n' >"$home/Del.bat"
+home_before=$(listing "$home")
+home_unchanged() { [ "$(listing "$home")" = "$home_before" ] || fail "$1: the working folder changed:
+$(listing "$home")"; }
+
 # removal_run ROOT WORKING_DIR: " Yes" and "Finish" on ROOT's uninstaller started from that
 # folder; it must end with status 0, and its script must take the executable and leave nothing.
 removal_run() {
@@ -141,18 +152,11 @@ $(listing "$root/game")
 $(temp_listing)"
 }
 
-echo "== from a working folder holding the user's uninstall, Del.sh and Del.bat"
+echo "== a whole run from a working folder holding the user's uninstall, Del.sh and Del.bat"
 root="$work/elsewhere"
 make_tree "$root"
-home="$work/home"
-mkdir -p "$home"
-printf 'my own program\n' >"$home/uninstall"
-printf 'echo my own script\n' >"$home/Del.sh"
-printf 'my batch\r\n' >"$home/Del.bat"
-home_before=$(listing "$home")
 removal_run "$root" "$home"
-[ "$(listing "$home")" = "$home_before" ] || fail "the working folder changed:
-$(listing "$home")"
+home_unchanged "a whole run"
 [ "$(listing "$root")" = "$(removed_listing "$root")" ] || fail "after the run the tree holds:
 $(listing "$root")"
 elsewhere_after=$(listing "$root")
@@ -185,7 +189,7 @@ done
 echo "== another file in the uninstaller's place by the time the script runs"
 root="$work/replaced"
 make_tree "$root"
-start_uninstaller "$root" "$work"
+start_uninstaller "$root" "$home"
 click "$yes_x"
 wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
 printf 'a new program\n' >"$root/game/uninstall.new"
@@ -200,7 +204,7 @@ echo "== No right after the start"
 root="$work/no"
 make_tree "$root"
 before=$(listing "$root")
-start_uninstaller "$root" "$root/game"
+start_uninstaller "$root" "$home"
 click "$no_x"
 reap "$pid"
 [ "$status" -eq 0 ] || fail "exit status $status after No"
@@ -231,7 +235,8 @@ stayed_run() {
 # second_run ROOT: the cause mended, a second run removes the rest and the uninstaller.
 second_run() {
     local root=$1
-    removal_run "$root" "$root/game"
+    removal_run "$root" "$home"
+    home_unchanged "a second run"
     [ "$(listing "$root")" = "$(removed_listing "$root")" ] || fail "after the second run the tree holds:
 $(listing "$root")"
 }
@@ -243,7 +248,7 @@ mounter=()
 if [ "$(id -u)" -eq 0 ]; then mounter=(unshare --mount); else mounter=(unshare --user --map-root-user --mount); fi
 if "${mounter[@]}" sh -c "mount --bind '$root/game/SND' '$root/game/SND' && mount -o remount,ro,bind '$root/game/SND' '$root/game/SND'" 2>/dev/null; then
     # The mount lives in the uninstaller's own namespace and ends with it.
-    stayed_run "$root" "$root/game" "SND/Shot.wav" "${mounter[@]}" sh -c \
+    stayed_run "$root" "$home" "SND/Shot.wav" "${mounter[@]}" sh -c \
         "mount --bind '$root/game/SND' '$root/game/SND' && mount -o remount,ro,bind '$root/game/SND' '$root/game/SND' && exec \"\$0\""
     [ "$status" -eq 8 ] || fail "exit status $status with entries on a read-only mount"
     [ -x "$root/game/uninstall" ] || fail "the uninstaller went although entries stayed"
@@ -279,7 +284,7 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     chmod a-w "$root/game" "$root/game/SND" "$root/game/info"
 fi
-stayed_run "$root" "$work" "SND/Shot.wav" "${as_user[@]}"
+stayed_run "$root" "$home" "SND/Shot.wav" "${as_user[@]}"
 [ "$status" -eq 8 ] || fail "exit status $status with a read-only folder"
 # Each wait would have taken its full two seconds.
 [ "$took" -lt 20 ] || fail "the finish took $took s: the run waited for what waiting cannot fix"
@@ -298,7 +303,7 @@ for kind in random missing; do
         rm "$root/game/info/Install_Info.txt"
     fi
     before=$(listing "$root")
-    start_uninstaller "$root" "$root/game"
+    start_uninstaller "$root" "$home"
     click "$yes_x"
     wait_for 30 grep -q '^Nothing was removed' "$root.stderr" ||
         fail "$kind: no message: $(cat "$root.stderr")"
@@ -315,7 +320,7 @@ make_tree "$root"
 # its own in the temporary folder, so that one is this case's own.
 echo file >"$work/a-file"
 mkdir "$work/noscript-tmp"
-XDG_RUNTIME_DIR="$work/a-file/run" TMPDIR="$work/noscript-tmp" start_uninstaller "$root" "$root/game"
+XDG_RUNTIME_DIR="$work/a-file/run" TMPDIR="$work/noscript-tmp" start_uninstaller "$root" "$home"
 click "$yes_x"
 wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
 # Clicks until one reaches the window, enabled again in the finished state.
@@ -339,7 +344,7 @@ make_tree "$root"
 cp "$uninstall_bin" "$root/game/uninstall"
 "$stamp" "$root/game/uninstall" --damaged
 before=$(listing "$root")
-(cd "$root/game" && exec "$root/game/uninstall") 2>"$root.stderr" &
+(cd "$home" && exec "$root/game/uninstall") 2>"$root.stderr" &
 pid=$!
 started+=("$pid")
 wait_for 30 grep -q '^Error 3: ' "$root.stderr" || fail "no error report: $(cat "$root.stderr")"
@@ -359,7 +364,7 @@ wait_for 15 eval '[[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"
     fail "openbox did not start: $(cat "$work/openbox.log")"
 root="$work/wmclose"
 make_tree "$root"
-start_uninstaller "$root" "$root/game"
+start_uninstaller "$root" "$home"
 click "$yes_x"
 wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
 # Alt+F4 is the window manager's Close; it reaches the window only once it is enabled again.
@@ -374,4 +379,5 @@ reap "$pid"
 [ "$status" -eq 0 ] || fail "exit status $status after the window manager's close"
 wait_for 30 script_done "$root" || fail "closed by the window manager, the uninstaller stayed: $(ls -la "$root/game"; temp_listing; cat "$root.stderr")"
 
+home_unchanged "all runs"
 echo "e2e uninstall: all passed"
