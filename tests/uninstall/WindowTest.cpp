@@ -200,6 +200,7 @@ TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItClo
     EXPECT_LE(label->geometry().bottom(), details->geometry().top());
 
     QStringList listed;
+    QString heading;
     Qt::TextElideMode elide = Qt::ElideNone;
     QTimer::singleShot(0, window.get(), [&] {
         auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -207,6 +208,8 @@ TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItClo
         auto *list = box->findChild<QListWidget *>(QStringLiteral("lstStayed"));
         ASSERT_NE(list, nullptr);
         elide = list->textElideMode();
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            heading += label->text();
         for (int i = 0; i < list->count(); ++i)
             listed << list->item(i)->text();
         box->accept();
@@ -214,6 +217,7 @@ TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItClo
     details->click();
     EXPECT_EQ(listed, QStringList{QString::fromStdString(longName)});
     EXPECT_EQ(elide, Qt::ElideMiddle);
+    EXPECT_EQ(heading, "Not removed from Tarnwick:");
 
     // The close box is Finish: the program ends with the status that says something stayed,
     // and nothing of the uninstaller or its record is deleted.

@@ -235,7 +235,8 @@ void UninstallWindow::showStayed()
     box.setObjectName(QStringLiteral("stayedBox"));
     box.setWindowTitle(QStringLiteral("Not Removed"));
     auto *layout = new QVBoxLayout(&box);
-    auto *heading = new QLabel(local(result.finishedText(state.strTitle)), &box);
+    auto *heading = new QLabel(
+        QStringLiteral("Not removed from ") + local(state.strTitle) + QStringLiteral(":"), &box);
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
     layout->addWidget(heading);
