@@ -31,8 +31,18 @@ mkdir -p "$disk"
 # Room for the uninstaller, its trailer and the record, and half of the game.
 size=$(($(stat -c %s "$uninstall_bin") + $(stat -c %s "$game_bin") / 2 + 65536))
 mount -t tmpfs -o "size=$size" tmpfs "$disk" || e2e_fail "cannot mount a tmpfs of $size bytes"
-# Unmounted before the harness removes its folder, keeping the status the test ends with.
-trap 'status=$?; umount "$disk" 2>/dev/null; (exit "$status"); e2e_teardown' EXIT
+# Unmounted before the harness removes its folder; the harness's teardown reads the status
+# the test ends with from $?, so it is called with that status in place.
+unmount_then_teardown() {
+    local status=$?
+    umount "$disk" 2>/dev/null || true
+    if [ "$status" -eq 0 ]; then
+        e2e_teardown
+    else
+        (exit "$status") || e2e_teardown
+    fi
+}
+trap unmount_then_teardown EXIT
 prefix="$disk/Tarnwick"
 
 if "$cmake" --install "$build" --prefix "$prefix" >"$e2e_work/install.log" 2>&1; then
