@@ -15,6 +15,8 @@ started=()
 cleanup() {
     local p
     for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done
+    # A run cut short may leave a folder it made read-only.
+    chmod -R u+w "$work" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
