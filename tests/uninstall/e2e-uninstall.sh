@@ -125,7 +125,8 @@ dismiss() {
     ended "$pid"
 }
 # The script is done once the executable is gone and the temporary folders are as before.
-script_done() { [ ! -e "$1/game/uninstall" ] && [ "$(temp_listing)" = "$temp_before" ]; }
+temp_clean() { [ "$(temp_listing)" = "$temp_before" ]; }
+script_done() { [ ! -e "$1/game/uninstall" ] && temp_clean; }
 temp_before=$(temp_listing)
 
 # The working folder of every run that is not started from its install folder: the user's
@@ -199,7 +200,7 @@ mv "$root/game/uninstall.new" "$root/game/uninstall"
 finish
 reap "$pid"
 [ "$status" -eq 0 ] || fail "exit status $status after Finish"
-wait_for 30 test "$(temp_listing)" = "$temp_before" || fail "the script did not end: $(temp_listing)"
+wait_for 30 temp_clean || fail "the script did not end: $(temp_listing)"
 [ "$(cat "$root/game/uninstall")" = "a new program" ] || fail "the new file was deleted"
 
 echo "== No right after the start"
