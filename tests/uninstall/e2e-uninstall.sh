@@ -226,9 +226,14 @@ stayed_run() {
         fail "no report of what stayed: $(cat "$root.stderr")"
     took=$((SECONDS - started_at))
     grep -qxF "  $what" "$root.stderr" || fail "the report does not name $what: $(cat "$root.stderr")"
-    # Details opens the list of what stayed.
-    click "$yes_x"
-    wait_for 20 has_window '^Not Removed$' || fail "Details opened no list"
+    # Details opens the list of what stayed (clicked again should a click come too early).
+    details_once() {
+        has_window '^Not Removed$' && return 0
+        click "$yes_x" 2>/dev/null || true
+        sleep 0.5
+        has_window '^Not Removed$'
+    }
+    wait_for 20 details_once || fail "Details opened no list"
     box=$(window_of '^Not Removed$')
     xdotool mousemove --window "$box" 20 20 key Return 2>/dev/null || true
     wait_for 20 eval '! has_window "^Not Removed$"' || fail "the list did not close on Return"
