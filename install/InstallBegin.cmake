@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Runs before any file of the install is copied: checks what it can, notes which folders are
 # missing, and writes the files that depend on DIR into a stage, so that a refusal leaves DIR
-# untouched.
+# untouched. Then it puts the stamped uninstaller and the record of everything the install
+# will copy into DIR, so that an install cut short (a full disk) leaves a working uninstaller
+# that removes what did arrive.
 cmake_policy(VERSION 3.25)
 
 if(CMAKE_INSTALL_PREFIX MATCHES "[;\\\r\n]")
@@ -34,12 +36,17 @@ foreach(rel IN LISTS TARNWICK_LAYOUT_FOLDERS)
 endforeach()
 list(REMOVE_DUPLICATES TARNWICK_ABSENT_FOLDERS)
 
+# Cleaned up before a failure is reported: the stage, and whatever this step put into DIR.
+set(TARNWICK_UNDO "")
 function(tarnwick_stamp)
     execute_process(COMMAND "${TARNWICK_STAMP}" ${ARGV}
                     RESULT_VARIABLE status ERROR_VARIABLE message)
     if(NOT status EQUAL 0)
         string(STRIP "${message}" message)
         file(REMOVE_RECURSE "${TARNWICK_STAGE}")
+        foreach(path IN LISTS TARNWICK_UNDO)
+            file(REMOVE "${path}")
+        endforeach()
         message(FATAL_ERROR "tarnwick-stamp ${ARGV0} failed (${status}): ${message}")
     endif()
 endfunction()
@@ -55,3 +62,29 @@ tarnwick_stamp(desktop "${TARNWICK_DESKTOP_TEMPLATE}"
                "${TARNWICK_PREFIX}")
 tarnwick_stamp(trailer "${TARNWICK_UNINSTALL}" "${TARNWICK_STAGE}/uninstall" "${TARNWICK_TITLE}"
                "${TARNWICK_RECORD_FOLDER}")
+
+# Into DIR, before anything else. tarnwick-stamp writes each file beside its place and renames
+# it there, so a write cut short leaves the old file or none, never half a program.
+set(uninstaller "${TARNWICK_PREFIX}/uninstall")
+set(record_folder "${TARNWICK_PREFIX}/${TARNWICK_RECORD_FOLDER}")
+set(record "${record_folder}/Install_Info.txt")
+set(list_text "")
+foreach(rel IN LISTS TARNWICK_LAYOUT_FILES)
+    string(APPEND list_text "file ${TARNWICK_PREFIX}/${rel}\n")
+endforeach()
+# Folders that will be made; one that never arrives is skipped by the uninstaller.
+foreach(folder IN LISTS TARNWICK_ABSENT_FOLDERS)
+    string(APPEND list_text "created ${folder}\n")
+endforeach()
+string(APPEND list_text "exclude ${uninstaller}\n" "exclude ${record_folder}\n"
+       "exclude ${record}\n" "previous $ENV{DESTDIR}${record}\n")
+file(WRITE "${TARNWICK_STAGE}/record-list.txt" "${list_text}")
+
+file(MAKE_DIRECTORY "$ENV{DESTDIR}${record_folder}")
+if(NOT EXISTS "$ENV{DESTDIR}${uninstaller}")
+    list(APPEND TARNWICK_UNDO "$ENV{DESTDIR}${uninstaller}")
+endif()
+tarnwick_stamp(trailer "${TARNWICK_UNINSTALL}" "$ENV{DESTDIR}${uninstaller}" "${TARNWICK_TITLE}"
+               "${TARNWICK_RECORD_FOLDER}")
+tarnwick_stamp(record "$ENV{DESTDIR}${record}" "${TARNWICK_PREFIX}"
+               "${TARNWICK_STAGE}/record-list.txt")

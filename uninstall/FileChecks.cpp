@@ -50,14 +50,48 @@ bool DirExists(const std::string &path)
     throw std::system_error(errno, std::generic_category(), "lookup of " + path);
 }
 
-bool deleteFile(const std::string &path)
+int deleteFile(const std::string &path)
 {
-    return representable(path) && ::unlink(path.c_str()) == 0;
+    if (!representable(path))
+        return EINVAL;
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-bool removeFolder(const std::string &path)
+int removeFolder(const std::string &path)
 {
-    return representable(path) && ::rmdir(path.c_str()) == 0;
+    if (!representable(path))
+        return EINVAL;
+    return ::rmdir(path.c_str()) == 0 ? 0 : errno;
+}
+
+bool isLastingFailure(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+Presence lookUp(const std::string &path)
+{
+    if (!representable(path))
+        return Presence::Absent;
+    struct stat info
+    {
+    };
+    if (::lstat(path.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? Presence::Folder : Presence::NotFolder;
+    return errno == ENOENT || errno == ENOTDIR ? Presence::Absent : Presence::Unknown;
+}
+
+FileIdentity identify(const std::string &path)
+{
+    struct stat info
+    {
+    };
+    if (!representable(path) || ::lstat(path.c_str(), &info) != 0)
+        return {};
+    return {true, static_cast<unsigned long long>(info.st_dev),
+        static_cast<unsigned long long>(info.st_ino), static_cast<unsigned int>(info.st_mode),
+        static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+        info.st_mtim.tv_nsec};
 }
 
 } // namespace tarnwick

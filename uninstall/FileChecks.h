@@ -16,10 +16,33 @@ bool FileExists(const std::string &path);
 /// link); false when nothing is there. Throws std::system_error when the lookup itself fails.
 bool DirExists(const std::string &path);
 
-/// Deletes the file (a link itself, never its target). Returns false on failure.
-bool deleteFile(const std::string &path);
+/// Deletes the file (a link itself, never its target). Returns 0, or the error number of the
+/// failure (EINVAL for a path holding a NUL).
+int deleteFile(const std::string &path);
 
-/// Removes the folder if it is empty. Returns false on failure.
-bool removeFolder(const std::string &path);
+/// Removes the folder if it is empty. Returns 0 or the error number, as deleteFile does.
+int removeFolder(const std::string &path);
+
+/// True for a failure that no wait can mend: no permission, or a read-only file system.
+bool isLastingFailure(int error);
+
+/// What a lookup that follows no link finds at `path`; Unknown when the lookup itself fails.
+enum class Presence { Absent, Folder, NotFolder, Unknown };
+Presence lookUp(const std::string &path);
+
+/// Device, inode, type and mode, size and modification time of a file, taken without
+/// following a link, so that a later step can tell whether a path still names that very file
+/// (the time and size tell a new file apart that happens to get a freed inode number again).
+struct FileIdentity
+{
+    bool known = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    unsigned int mode = 0;
+    long long size = 0;
+    long long modifiedSeconds = 0;
+    long nanoseconds = 0;
+};
+FileIdentity identify(const std::string &path);
 
 } // namespace tarnwick

@@ -5,9 +5,16 @@
 #include "uninstall/FileChecks.h"
 #include "uninstall/InstallRecord.h"
 #include "uninstall/Startup.h"
+#include "uninstall/UninstallError.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tarnwick {
 
@@ -15,62 +22,208 @@ namespace {
 
 // Between two tests of a wait: long enough not to spin, short enough to feel instant.
 constexpr std::chrono::milliseconds kRetestPause{5};
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+// The whole record, read before anything is removed, so that a record that cannot be read
+// is known before the first deletion. Empty `reason` on success.
+std::string readRecord(const std::string &path, std::string &reason)
+{
+    if (path.find('\0') != std::string::npos) {
+        reason = "its path holds a NUL";
+        return {};
+    }
+    // Non-blocking, so that a pipe in the record's place cannot stall the run.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return {};
+    }
+    std::string text;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        reason = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        reason = "it is not a file";
+    } else {
+        std::string chunk(kReadChunk, '\0');
+        for (;;) {
+            const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                reason = std::strerror(errno);
+                text.clear();
+                break;
+            }
+            if (got == 0)
+                break;
+            text.append(chunk, 0, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+std::vector<std::string> recordLines(const std::string &text, bool &hasEntry)
+{
+    std::istringstream in(text);
+    InstallRecord record(in);
+    std::vector<std::string> lines;
+    hasEntry = false;
+    while (const auto line = record.nextLine()) {
+        if (parseRecordLine(*line).kind != RecordEntry::Kind::Other)
+            hasEntry = true;
+        lines.push_back(*line);
+    }
+    return lines;
+}
+
+std::string entryCount(std::size_t n)
+{
+    return std::to_string(n) + (n == 1 ? " entry" : " entries");
+}
+
+bool sameFolder(const std::string &a, const std::string &b)
+{
+    namespace fs = std::filesystem;
+    const auto normal = [](const std::string &p) {
+        std::string s = fs::path(p).lexically_normal().string();
+        while (s.size() > 1 && s.ends_with('/'))
+            s.pop_back();
+        return s;
+    };
+    return normal(a) == normal(b);
+}
 
 } // namespace
+
+int RemovalOutcome::exitStatus() const
+{
+    switch (kind) {
+    case Kind::Finished:
+        return 0;
+    case Kind::EntriesStayed:
+        return static_cast<int>(ErrorNumber::EntriesStayed);
+    case Kind::RecordUnreadable:
+    case Kind::RecordEmpty:
+        break;
+    }
+    return static_cast<int>(ErrorNumber::RecordUnusable);
+}
+
+std::string RemovalOutcome::finishedText(const std::string &title) const
+{
+    switch (kind) {
+    case Kind::Finished:
+        break;
+    case Kind::EntriesStayed:
+        return "Could not remove " + entryCount(stayed.size()) + " of " + title + " (see Details)."
+            + (keepsUninstaller()
+                    ? " Uninstall and its record stay: run it again once they can be removed."
+                    : "");
+    case Kind::RecordUnreadable:
+        return "Nothing was removed: the install record of " + title + " cannot be read (" + reason
+            + "). Uninstall stays.";
+    case Kind::RecordEmpty:
+        return "Nothing was removed: the install record of " + title
+            + " lists no file or folder. Uninstall stays.";
+    }
+    return "Finished Removing " + title + ".";
+}
+
+std::string resolveEntry(const std::string &prefix, const std::string &path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    return prefix + path;
+}
 
 RemovalRun::RemovalRun(
     UninstallVars &uninstallVars, RemovalWindow &removalWindow, std::chrono::milliseconds limit)
     : vars(uninstallVars), window(removalWindow), waitLimit(limit)
 { }
 
-void RemovalRun::run()
+RemovalOutcome RemovalRun::run()
 {
     window.setWindowEnabled(false);
     window.setBusyPointer(true);
     window.setConfirmText("Now Removing All Files And Directories...");
     letEventsRunNow();
 
-    {
-        // A record that cannot be opened reads as empty: the run goes on with its own removal.
-        std::ifstream file(vars.strInfoPath, std::ios::binary);
-        InstallRecord record(file);
-        while (file) {
-            const std::optional<std::string> line = record.nextLine();
-            if (!line)
-                break;
-            const RecordEntry entry = parseRecordLine(*line);
-            if (entry.kind == RecordEntry::Kind::File)
-                removeFile(entry.path);
-            else if (entry.kind == RecordEntry::Kind::Dir)
-                removeDir(entry.path);
-            letEventsRunIfDue();
-        }
+    RemovalOutcome outcome;
+    const std::string text = readRecord(vars.strInfoPath, outcome.reason);
+    bool hasEntry = false;
+    const std::vector<std::string> lines = recordLines(text, hasEntry);
+    if (!outcome.reason.empty() || !hasEntry) {
+        // Nothing is touched: without its list the uninstaller cannot tell what is the
+        // install's, and it stays so that the user still has it.
+        outcome.kind = outcome.reason.empty() ? RemovalOutcome::Kind::RecordEmpty
+                                              : RemovalOutcome::Kind::RecordUnreadable;
+        outcome.stayed.push_back(vars.strInfoPath);
+        finish(outcome);
+        return outcome;
     }
 
-    removeFile(vars.strInfoPath);
+    runEntries(lines, outcome);
+    if (outcome.stayed.empty())
+        removeRecord(outcome);
+    if (!outcome.stayed.empty())
+        outcome.kind = RemovalOutcome::Kind::EntriesStayed;
+    finish(outcome);
+    return outcome;
+}
+
+void RemovalRun::runEntries(const std::vector<std::string> &lines, RemovalOutcome &outcome)
+{
+    const std::string prefix = folderPrefix(vars.strExePath);
+    for (const std::string &line : lines) {
+        const RecordEntry entry = parseRecordLine(line);
+        const std::string path = resolveEntry(prefix, entry.path);
+        bool gone = true;
+        if (entry.kind == RecordEntry::Kind::File)
+            gone = removeFile(entry.path, path);
+        else if (entry.kind == RecordEntry::Kind::Dir)
+            gone = removeDir(entry.path, path);
+        if (!gone)
+            outcome.stayed.push_back(entry.path);
+        letEventsRunIfDue();
+    }
+}
+
+void RemovalRun::removeRecord(RemovalOutcome &outcome)
+{
+    if (!removeFile(vars.strInfoPath, vars.strInfoPath)) {
+        outcome.stayed.push_back(vars.strInfoPath);
+        return;
+    }
+    outcome.recordRemoved = true;
     if (vars.strInfoPath.size() >= kInfoFileSuffix.size())
         vars.strInfoPath.resize(vars.strInfoPath.size() - kInfoFileSuffix.size());
-    removeDir(vars.strInfoPath);
-
-    window.setConfirmText("Finished Removing " + vars.strTitle + ".");
-    window.setBusyPointer(false);
-    window.hideYesButton();
-    window.setNoCaption("Finish");
-    window.setWindowEnabled(true);
+    const bool gone = removeDir(vars.strInfoPath, vars.strInfoPath);
+    // A record kept in the uninstaller's own folder: that folder cannot go while the
+    // uninstaller is in it, and it is not the install's to report.
+    if (!gone && !sameFolder(vars.strInfoPath, folderPrefix(vars.strExePath)))
+        outcome.stayed.push_back(vars.strInfoPath);
 }
 
-void RemovalRun::removeFile(const std::string &path)
+bool RemovalRun::removeFile(const std::string &shown, const std::string &path)
 {
-    window.setConfirmText("Now Removing File " + path + "...");
-    deleteFile(path);
-    waitUntilGone(Lookup::File, path);
+    window.setConfirmText("Now Removing File " + shown + "...");
+    const int error = deleteFile(path);
+    const bool gone = waitUntilGone(Lookup::File, path, error);
+    // A file that cannot be opened is no file to the wait's test, yet it may still be there;
+    // a folder named as a file is left alone as the record's mistake.
+    const Presence left = lookUp(path);
+    return gone && left != Presence::NotFolder && left != Presence::Unknown;
 }
 
-void RemovalRun::removeDir(const std::string &path)
+bool RemovalRun::removeDir(const std::string &shown, const std::string &path)
 {
-    window.setConfirmText("Now Removing Directory " + path + "...");
-    removeFolder(path);
-    waitUntilGone(Lookup::Dir, path);
+    window.setConfirmText("Now Removing Directory " + shown + "...");
+    const int error = removeFolder(path);
+    return waitUntilGone(Lookup::Dir, path, error);
 }
 
 bool RemovalRun::stillThere(Lookup lookup, const std::string &path)
@@ -83,15 +236,27 @@ bool RemovalRun::stillThere(Lookup lookup, const std::string &path)
     }
 }
 
-void RemovalRun::waitUntilGone(Lookup lookup, const std::string &path)
+bool RemovalRun::waitUntilGone(Lookup lookup, const std::string &path, int deleteError)
 {
+    if (isLastingFailure(deleteError))
+        return !stillThere(lookup, path);
     const auto start = std::chrono::steady_clock::now();
     while (stillThere(lookup, path)) {
         if (std::chrono::steady_clock::now() - start >= waitLimit)
-            return;
+            return false;
         letEventsRunNow();
         std::this_thread::sleep_for(kRetestPause);
     }
+    return true;
+}
+
+void RemovalRun::finish(const RemovalOutcome &outcome)
+{
+    window.setConfirmText(outcome.finishedText(vars.strTitle));
+    window.setBusyPointer(false);
+    window.hideYesButton();
+    window.setNoCaption("Finish");
+    window.setWindowEnabled(true);
 }
 
 void RemovalRun::letEventsRunNow()

@@ -6,6 +6,8 @@
 #include "uninstall/UninstallVars.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -14,25 +16,65 @@ constexpr std::chrono::milliseconds kEntryWaitLimit{2000};
 /// The run lets window events run at least this often, so that its messages show as it goes.
 constexpr std::chrono::milliseconds kRepaintInterval{15};
 
+/// How a removal run ended.
+struct RemovalOutcome
+{
+    enum class Kind {
+        /// Every entry, the record and its folder are gone.
+        Finished,
+        /// Some entries, the record or its folder are still there.
+        EntriesStayed,
+        /// The record could not be opened or read; nothing was touched.
+        RecordUnreadable,
+        /// The record lists no file and no folder; nothing was touched.
+        RecordEmpty,
+    };
+    Kind kind = Kind::Finished;
+    /// What is still there, each as the record names it (the record and its folder by their
+    /// full paths); for a record that could not be used, the record's path.
+    std::vector<std::string> stayed;
+    /// Why the record could not be read, in plain words.
+    std::string reason;
+    /// The record is gone, so nothing is left for another run: the uninstaller may go too.
+    bool recordRemoved = false;
+
+    bool keepsUninstaller() const { return !recordRemoved; }
+    /// 0 when everything went, else the error number the program ends with.
+    int exitStatus() const;
+    /// The finished state's text for the product `title`.
+    std::string finishedText(const std::string &title) const;
+};
+
+/// `path` from a record entry as the run uses it: a relative path is taken against the
+/// uninstaller's folder `prefix` (which ends in '/'); an absolute or empty one is unchanged.
+std::string resolveEntry(const std::string &prefix, const std::string &path);
+
 /// Deletes every file and folder the install record lists, in the record's order, then the
-/// record and its folder, announcing each in the window; always ends in the finished state.
-/// Cuts vars.strInfoPath to the record's folder. Failures are skipped without a message.
+/// record and its folder, announcing each in the window, and ends in the finished state.
+/// Relative entries are taken against the uninstaller's own folder. Cuts vars.strInfoPath to
+/// the record's folder. When an entry stays, the record and its folder are kept for another
+/// run; an unreadable or empty record touches nothing.
 class RemovalRun
 {
 public:
     RemovalRun(UninstallVars &vars, RemovalWindow &window,
         std::chrono::milliseconds waitLimit = kEntryWaitLimit);
 
-    void run();
+    RemovalOutcome run();
 
 private:
     enum class Lookup { File, Dir };
 
-    void removeFile(const std::string &path);
-    void removeDir(const std::string &path);
-    /// Waits until the lookup no longer finds `path`, or the wait limit passes.
-    void waitUntilGone(Lookup lookup, const std::string &path);
+    void runEntries(const std::vector<std::string> &lines, RemovalOutcome &outcome);
+    void removeRecord(RemovalOutcome &outcome);
+    /// Each returns true when the entry is gone.
+    bool removeFile(const std::string &shown, const std::string &path);
+    bool removeDir(const std::string &shown, const std::string &path);
+    /// Waits until the lookup no longer finds `path`, or the wait limit passes, unless the
+    /// deletion failed in a way no wait can mend. True when the entry is gone.
+    bool waitUntilGone(Lookup lookup, const std::string &path, int deleteError);
     bool stillThere(Lookup lookup, const std::string &path);
+    void finish(const RemovalOutcome &outcome);
     void letEventsRunNow();
     void letEventsRunIfDue();
 

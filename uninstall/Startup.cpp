@@ -6,6 +6,7 @@
 #include "uninstall/UninstallError.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -59,10 +60,24 @@ std::string folderPrefix(const std::string &exePath)
     return folder;
 }
 
-UninstallVars readStartup(const std::string &exePath)
+std::string resolvedPath(const std::string &path)
 {
+    char *resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return path;
+    std::string out(resolved);
+    std::free(resolved);
+    return out;
+}
+
+UninstallVars readStartup(const std::string &startPath)
+{
+    // Links resolved, so that the folder prefix is the install's folder and the self-removal
+    // names the file itself, never a link to it.
+    const std::string exePath = resolvedPath(startPath);
     UninstallVars vars;
     vars.strExePath = folderPrefix(exePath) + fileName(exePath);
+    vars.exeIdentity = identify(vars.strExePath);
 
     std::ifstream in(vars.strExePath, std::ios::binary);
     if (!in)

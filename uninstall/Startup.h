@@ -16,9 +16,13 @@ inline constexpr std::string_view kInfoFileSuffix = "/Install_Info.txt";
 /// The folder of `exePath` with one trailing '/', which a root folder already has.
 std::string folderPrefix(const std::string &exePath);
 
-/// Reads and decodes the trailer of the executable at `exePath` (the running program's own
-/// path) and fills all four texts. Title field first, then folder field. Throws UninstallError
-/// when the file cannot be read, is shorter than the trailer, or a field does not decode.
-UninstallVars readStartup(const std::string &exePath);
+/// `path` absolute with every link resolved, or `path` itself when it cannot be resolved.
+std::string resolvedPath(const std::string &path);
+
+/// Reads and decodes the trailer of the executable at `startPath` (the running program's own
+/// path, links resolved here) and fills all four texts and the executable's identity. Title
+/// field first, then folder field. Throws UninstallError when the file cannot be read, is
+/// shorter than the trailer, or a field does not decode.
+UninstallVars readStartup(const std::string &startPath);
 
 } // namespace tarnwick

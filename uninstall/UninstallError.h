@@ -16,6 +16,9 @@ enum class ErrorNumber : int {
     FileNotWritten = 5,
     ScriptNotStarted = 6,
     TextTooLong = 7,
+    /// Exit statuses of a run that did not remove everything.
+    EntriesStayed = 8,
+    RecordUnusable = 9,
 };
 
 /// A failure the uninstaller reports as "Error N: description" and then stops on.

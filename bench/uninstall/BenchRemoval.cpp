@@ -98,8 +98,8 @@ int main(int argc, char *argv[])
     if (::chdir(game.c_str()) != 0)
         return 1;
 
-    const tarnwick::UninstallVars vars{
-        game.string() + "/uninstall", "Tarnwick", "info", game.string() + "/info/Install_Info.txt"};
+    const tarnwick::UninstallVars vars{game.string() + "/uninstall", "Tarnwick", "info",
+        game.string() + "/info/Install_Info.txt", {}};
     tarnwick::UninstallWindow window(vars);
     PaintCounter counter;
     window.findChild<QLabel *>(QStringLiteral("lblConfirm"))->installEventFilter(&counter);

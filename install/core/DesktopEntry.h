@@ -31,7 +31,9 @@ std::string quoteExecArgument(std::string_view argument);
 void checkDesktopPath(std::string_view path);
 
 /// `templateText` with "@EXEC@" replaced by the Exec value that starts `program`, and "@PATH@"
-/// by the Path value naming `workingDir`. Both paths are checked with checkDesktopPath.
+/// by the Path value naming `workingDir`. Both paths are checked with checkDesktopPath. A
+/// program path holding '%' is started as `sh -c 'exec "$0"' PROGRAM`, since launchers look
+/// for the first argument before they turn "%%" into '%'.
 std::string fillDesktopEntry(
     std::string_view templateText, std::string_view program, std::string_view workingDir);
 

@@ -65,13 +65,16 @@ void RecordWriter::carryOver(std::istream &previousRecord)
     InstallRecord record(previousRecord);
     while (const auto line = record.nextLine()) {
         const RecordEntry entry = parseRecordLine(*line);
-        if (entry.kind == RecordEntry::Kind::Other || entry.path.empty()
-            || !std::filesystem::path(entry.path).is_absolute())
+        if (entry.kind == RecordEntry::Kind::Other || entry.path.empty())
             continue;
-        if (entry.kind == RecordEntry::Kind::File && strictlyInside(normalPath(entry.path), prefix))
-            addFile(entry.path);
+        // Relative entries are the install folder's; absolute ones come from earlier installs.
+        const std::string path = std::filesystem::path(entry.path).is_absolute()
+            ? entry.path
+            : prefix + "/" + entry.path;
+        if (entry.kind == RecordEntry::Kind::File && strictlyInside(normalPath(path), prefix))
+            addFile(path);
         else if (entry.kind == RecordEntry::Kind::Dir)
-            addCreatedFolder(entry.path);
+            addCreatedFolder(path);
     }
 }
 
@@ -80,18 +83,24 @@ void RecordWriter::exclude(const std::string &path)
     excluded.insert(normalPath(path));
 }
 
+std::string RecordWriter::entryPath(const std::string &path) const
+{
+    const std::string base = prefix.ends_with('/') ? prefix : prefix + "/";
+    return strictlyInside(path, prefix) ? path.substr(base.size()) : path;
+}
+
 std::string RecordWriter::text() const
 {
     std::string out;
     for (const std::string &file : files)
         if (!excluded.contains(file))
-            out.append(kFilePrefix).append(file).append(kLineEnd);
+            out.append(kFilePrefix).append(entryPath(file)).append(kLineEnd);
     std::vector<std::string> ordered(folders.begin(), folders.end());
     std::stable_sort(ordered.begin(), ordered.end(),
         [](const auto &a, const auto &b) { return depthOf(a) > depthOf(b); });
     for (const std::string &folder : ordered)
         if (!excluded.contains(folder))
-            out.append(kDirPrefix).append(folder).append(kLineEnd);
+            out.append(kDirPrefix).append(entryPath(folder)).append(kLineEnd);
     return out;
 }
 

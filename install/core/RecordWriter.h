@@ -17,8 +17,10 @@ public:
 };
 
 /// The install record that the uninstaller works through line by line: every file the install
-/// wrote, then every folder it made, deepest first, so that each folder is empty by the time
-/// its line comes. Absolute paths, lines ended by CR LF.
+/// writes, then every folder it makes, deepest first, so that each folder is empty by the time
+/// its line comes. Paths inside the install folder are written relative to it, which the
+/// uninstaller takes against its own folder, so that a copied or moved install removes itself
+/// and only itself; anything else stays absolute. Lines ended by CR LF.
 class RecordWriter
 {
 public:
@@ -31,8 +33,8 @@ public:
     /// strictly inside the prefix. Throws as addFile does.
     void addCreatedFolder(const std::string &path);
     /// Takes the entries of the record an earlier install left here, so that a reinstall
-    /// still removes the folders that install made. Lines that are not absolute "File: " or
-    /// "Dir:  " entries inside the prefix are dropped.
+    /// still removes the folders that install made. Relative entries are taken against the
+    /// prefix; lines that are not "File: " or "Dir:  " entries inside the prefix are dropped.
     void carryOver(std::istream &previousRecord);
     /// Never listed, even when added: the uninstaller (its script deletes it once it has
     /// ended) and the record and its folder (the uninstaller removes those last).
@@ -41,6 +43,9 @@ public:
     std::string text() const;
 
 private:
+    /// `path` (normalised, absolute) as the record writes it.
+    std::string entryPath(const std::string &path) const;
+
     std::string prefix;
     std::set<std::string> files;
     std::set<std::string> folders;

@@ -20,8 +20,12 @@ void stampUninstallerCopy(const std::string &source, const std::string &target,
     const std::string part = target + ".part";
     std::error_code error;
     fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
-    if (error)
+    if (error) {
+        // A copy cut short (a full disk) leaves no half file behind.
+        std::error_code ignored;
+        fs::remove(part, ignored);
         throw std::runtime_error("cannot copy " + source + " to " + part + ": " + error.message());
+    }
     try {
         stampTrailer(part, title, folder);
         fs::rename(part, target);

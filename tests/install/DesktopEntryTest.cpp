@@ -41,8 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, ExecValue,
         ExecCase{"dollar", "/x/$HOME/tarnwick", R"("/x/\\$HOME/tarnwick")"},
         ExecCase{"backtick", "/x/`id`/tarnwick", R"("/x/\\`id\\`/tarnwick")"},
         ExecCase{"backslash", R"(/x/back\slash/tarnwick)", R"("/x/back\\\\slash/tarnwick")"},
-        ExecCase{"percent", "/x/100%/tarnwick", R"("/x/100%%/tarnwick")"},
-        ExecCase{"fieldCodeLookalike", "/x/%f/tarnwick", R"("/x/%%f/tarnwick")"},
+        // Through a shell found by its plain name, with the program as its first argument.
+        ExecCase{"percent", "/x/100%/tarnwick", R"(sh -c "exec \\"\\$0\\"" "/x/100%%/tarnwick")"},
+        ExecCase{
+            "fieldCodeLookalike", "/x/%f/tarnwick", R"(sh -c "exec \\"\\$0\\"" "/x/%%f/tarnwick")"},
         ExecCase{"singleQuoteAndShellSigns", "/x/it's;a&b|c>d/tarnwick",
             R"("/x/it's;a&b|c>d/tarnwick")"},
         ExecCase{"nonAscii", "/home/jörg/Spiele/tarnwick", R"("/home/jörg/Spiele/tarnwick")"}),

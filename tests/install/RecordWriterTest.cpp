@@ -66,7 +66,19 @@ TEST(RecordWriter, WritesFileAndDirLinesEndedByCrLf)
     RecordWriter record(kPrefix);
     record.addCreatedFolder(kPrefix + "/SND");
     record.addFile(kPrefix + "/SND/Shot.wav");
-    EXPECT_EQ(record.text(), "File: " + kPrefix + "/SND/Shot.wav\r\nDir:  " + kPrefix + "/SND\r\n");
+    EXPECT_EQ(record.text(), "File: SND/Shot.wav\r\nDir:  SND\r\n");
+}
+
+TEST(RecordWriter, NamesWhatLiesInsideTheInstallFolderRelativeToItAndNothingElse)
+{
+    RecordWriter record(kPrefix);
+    record.addFile(kPrefix + "/tarnwick");
+    record.addFile(kPrefix + "copy/tarnwick");
+    record.addFile("/usr/share/applications/t.desktop");
+    record.addCreatedFolder(kPrefix + "/share");
+    EXPECT_EQ(record.text(),
+        "File: tarnwick\r\nFile: " + kPrefix
+            + "copy/tarnwick\r\nFile: /usr/share/applications/t.desktop\r\nDir:  share\r\n");
 }
 
 TEST(RecordWriter, EmptiesEveryFolderBeforeItsLineComes)
@@ -93,11 +105,7 @@ TEST(RecordWriter, EmptiesEveryFolderBeforeItsLineComes)
             EXPECT_FALSE(inside(lines[i].path, lines[j].path))
                 << lines[i].path << " is listed after the folder " << lines[j].path;
 
-    std::vector<std::string> wantFiles, wantFolders;
-    for (const auto &file : files)
-        wantFiles.push_back(kPrefix + "/" + file);
-    for (const auto &folder : folders)
-        wantFolders.push_back(kPrefix + "/" + folder);
+    std::vector<std::string> wantFiles = files, wantFolders = folders;
     std::sort(wantFiles.begin(), wantFiles.end());
     std::sort(wantFolders.begin(), wantFolders.end());
     EXPECT_EQ(pathsOf(lines, "File"), wantFiles);
@@ -120,7 +128,7 @@ TEST(RecordWriter, NormalisesPathsAndListsEachOnce)
     record.addFile(kPrefix + "//tarnwick");
     record.addCreatedFolder(kPrefix + "/SND/");
     record.addCreatedFolder(kPrefix + "/x/../SND");
-    EXPECT_EQ(record.text(), "File: " + kPrefix + "/tarnwick\r\nDir:  " + kPrefix + "/SND\r\n");
+    EXPECT_EQ(record.text(), "File: tarnwick\r\nDir:  SND\r\n");
 }
 
 TEST(RecordWriter, NeverListsTheUninstallerOrTheRecord)
@@ -133,7 +141,7 @@ TEST(RecordWriter, NeverListsTheUninstallerOrTheRecord)
     record.addFile(kPrefix + "/install-record/Install_Info.txt");
     record.addCreatedFolder(kPrefix + "/install-record");
     record.addFile(kPrefix + "/tarnwick");
-    EXPECT_EQ(record.text(), "File: " + kPrefix + "/tarnwick\r\n");
+    EXPECT_EQ(record.text(), "File: tarnwick\r\n");
 }
 
 TEST(RecordWriter, RefusesPathsTheRecordCannotCarry)
@@ -164,14 +172,19 @@ TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
           "Dir:  "
         + kPrefix
         + "/share\r\n"
-          // Never taken over: outside the prefix, the prefix itself,
-          // relative, empty, wrong case, one blank after "Dir:".
+          // Relative, as this install writes them.
+          "File: relative.txt\r\n"
+          "Dir:  share/icons\r\n"
+          // Never taken over: outside the prefix, also relative, the prefix itself,
+          // empty, wrong case, one blank after "Dir:".
           "File: /etc/passwd\r\n"
+          "File: ../outside.txt\r\n"
           "Dir:  /home/a b\r\n"
+          "Dir:  ..\r\n"
+          "Dir:  .\r\n"
           "Dir:  "
         + kPrefix
         + "\r\n"
-          "File: relative.txt\r\n"
           "File: \r\n"
           "file: "
         + kPrefix
@@ -188,11 +201,10 @@ TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
 
     const std::vector<Line> lines = entries(record.text());
     EXPECT_EQ(pathsOf(lines, "File"),
-        (std::vector<std::string>{
-            kPrefix + "/SND/Shot.wav", kPrefix + "/old-only.txt", kPrefix + "/tarnwick"}));
+        (std::vector<std::string>{"SND/Shot.wav", "old-only.txt", "relative.txt", "tarnwick"}));
     EXPECT_EQ(pathsOf(lines, "Dir"),
-        (std::vector<std::string>{kPrefix + "/SND", kPrefix + "/no-line-end", kPrefix + "/share",
-            kPrefix + "/share/applications"}));
+        (std::vector<std::string>{
+            "SND", "no-line-end", "share", "share/applications", "share/icons"}));
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tarnwick developers
 # SPDX-License-Identifier: MIT
 # Installs that stage, start from a relative prefix, or refuse: with DESTDIR everything lands
-# under the stage while the record and the desktop entry name the final place (also one full
-# of characters the entry must quote); a relative prefix is made absolute; a prefix that CMake
-# or the record cannot carry is refused before anything is copied.
+# under the stage while the desktop entry names the final place (also one full of characters
+# the entry must quote) and the record names the files relative to the install folder; a
+# relative prefix is made absolute; a prefix that CMake or the record cannot carry is refused
+# before anything is copied.
 #   destdir.sh CMAKE BUILD
 set -uo pipefail
 cmake=${1:?cmake}
@@ -28,9 +29,10 @@ if DESTDIR="$stage" "$cmake" --install "$build" --prefix "$final" >"$work/log" 2
     [ -x "$staged/tarnwick" ] || fail "no game under the stage"
     [ -f "$record" ] || fail "no record under the stage"
     grep -q "$stage" "$record" && fail "the record names the stage"
-    grep -qxF "File: $final/tarnwick"$'\r' "$record" || fail "the record lacks the game's final path"
-    grep -qxF "Dir:  $final/SND"$'\r' "$record" || fail "the record lacks the SND folder"
-    grep -qxF "Dir:  $final"$'\r' "$record" && fail "the record lists the prefix itself"
+    grep -qF "$final" "$record" && fail "the record names the install folder, which it may leave"
+    grep -qxF "File: tarnwick"$'\r' "$record" || fail "the record lacks the game"
+    grep -qxF "Dir:  SND"$'\r' "$record" || fail "the record lacks the SND folder"
+    grep -qx -e "Dir:  "$'\r' -e "Dir:  \."$'\r' "$record" && fail "the record lists the prefix itself"
     desktop="$staged/share/applications/io.github.tarnwick.Tarnwick.desktop"
     grep -qxF "Exec=\"$final/tarnwick\"" "$desktop" || fail "Exec does not name the final place"
     grep -qxF "Path=$final" "$desktop" || fail "Path does not name the final place"
@@ -48,22 +50,23 @@ if DESTDIR="$stage" "$cmake" --install "$build" --prefix "$final" >"$work/log" 2
         fail "desktop-file-validate: $(cat "$work/validate")"
     path=$(desktop_value "$desktop" Path) && [ "$path" = "$final" ] ||
         fail "Path reads back as \"$path\""
+    # With a '%' in it, the path goes to a shell found by its plain name, which runs it.
     exec_value=$(desktop_value "$desktop" Exec) && exec_argv "$exec_value" &&
-        [ "${#exec_args[@]}" -eq 1 ] && [ "${exec_args[0]}" = "$final/tarnwick" ] ||
+        [ "${#exec_args[@]}" -eq 4 ] && [ "${exec_args[*]:0:3}" = 'sh -c exec "$0"' ] &&
+        [ "${exec_args[3]}" = "$final/tarnwick" ] ||
         fail "Exec reads back as: ${exec_args[*]}"
-    grep -qxF "File: $final/tarnwick"$'\r' "$stage$final/install-record/Install_Info.txt" ||
-        fail "the record does not name the odd place"
+    grep -qxF "File: tarnwick"$'\r' "$stage$final/install-record/Install_Info.txt" ||
+        fail "the record of the odd place lacks the game"
 else
     fail "install to an odd place failed: $(tail -n 5 "$work/log")"
 fi
 
-# A relative prefix is taken from the folder the install runs in; the record and the entry
-# still name absolute paths.
+# A relative prefix is taken from the folder the install runs in; the entry still names
+# absolute paths.
 mkdir -p "$work/rel base"
 if (cd "$work/rel base" && "$cmake" --install "$build" --prefix "my copy") >"$work/log" 2>&1; then
-    grep -qxF "File: $work/rel base/my copy/tarnwick"$'\r' \
-        "$work/rel base/my copy/install-record/Install_Info.txt" ||
-        fail "relative prefix: the record does not name absolute paths"
+    grep -qxF "File: tarnwick"$'\r' "$work/rel base/my copy/install-record/Install_Info.txt" ||
+        fail "relative prefix: the record lacks the game"
     grep -qxF "Path=$work/rel base/my copy" \
         "$work/rel base/my copy/share/applications/io.github.tarnwick.Tarnwick.desktop" ||
         fail "relative prefix: Path is not absolute"

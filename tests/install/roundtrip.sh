@@ -2,31 +2,34 @@
 # SPDX-FileCopyrightText: 2026 The Tarnwick developers
 # SPDX-License-Identifier: MIT
 # A real install and its removal, end to end: install into a fresh prefix whose path holds a
-# blank, an apostrophe and a '$', beside a file and an empty folder the user put there first;
-# check the record against what appeared, the desktop entry and metainfo with their validators,
-# a second install over the first; start the game from its desktop entry under a private X
-# server and see its window; run the installed uninstaller, click " Yes", then "Finish"; and
-# find the prefix exactly as it was before the install.
+# blank, an apostrophe, a '$' and a '%', beside a file and an empty folder the user put there
+# first; check the record against what appeared, the desktop entry and metainfo with their
+# validators, a second install over the first; start the game from its desktop entry with a
+# real launcher under a private X server and see its window; uninstall a copy of the install,
+# then the install moved elsewhere, each from its own folder by " Yes" and "Finish"; and find
+# each as it was before the install, the other copy untouched.
 #   roundtrip.sh CMAKE BUILD TITLE
 e2e_name=${e2e_name:-install_roundtrip}
 source "${E2E_HARNESS:?}"
 source "$(dirname "$0")/desktop-read.sh"
+source "$(dirname "$0")/uninstall-at.sh"
 
 cmake=${1:?cmake}
 build=${2:?build folder}
 title=${3:?product title}
 app_id=io.github.tarnwick.Tarnwick
 
-prefix="$e2e_work/Games dir/Tarnwick's \$copy"
+prefix="$e2e_work/Games dir/Tarnwick's \$copy 100%"
 record_folder="$prefix/install-record"
 record="$record_folder/Install_Info.txt"
 desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 
-# What the prefix holds: every entry with its kind and mode, and every file's digest.
+# What the prefix (or the folder given) holds: every entry with its kind and mode, and every
+# file's digest.
 snapshot() {
     (
-        cd "$prefix" || exit 1
+        cd "${1:-$prefix}" || exit 1
         find . -printf '%y %m %p\n' | LC_ALL=C sort
         find . -type f -exec md5sum {} + | LC_ALL=C sort -k 2
     )
@@ -72,9 +75,13 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -f "$record" ] || e2e_fail "no record at $record"
 grep -qv $'\r$' "$record" && e2e_fail "a record line does not end with CR LF"
-grep -qv -e '^File: /' -e '^Dir:  /' "$record" && e2e_fail "a record line is neither File nor Dir"
-sed -n 's/^File: \(.*\)\r$/\1/p' "$record" | LC_ALL=C sort >"$e2e_work/record-files.txt"
-sed -n 's/^Dir:  \(.*\)\r$/\1/p' "$record" | LC_ALL=C sort >"$e2e_work/record-dirs.txt"
+# Relative to the install folder, so that a copy or a moved install removes only itself.
+grep -qv -e '^File: [^/]' -e '^Dir:  [^/]' "$record" &&
+    e2e_fail "a record line is not a relative File or Dir entry"
+sed -n 's/^File: \(.*\)\r$/\1/p' "$record" | sed "s|^|$(printf '%s' "$prefix" | sed 's/[|&\\]/\\&/g')/|" |
+    LC_ALL=C sort >"$e2e_work/record-files.txt"
+sed -n 's/^Dir:  \(.*\)\r$/\1/p' "$record" | sed "s|^|$(printf '%s' "$prefix" | sed 's/[|&\\]/\\&/g')/|" |
+    LC_ALL=C sort >"$e2e_work/record-dirs.txt"
 new_entries f "$e2e_work/before.txt" "$e2e_work/installed.txt" |
     grep -vxF -e "$prefix/uninstall" -e "$record" >"$e2e_work/new-files.txt"
 new_entries d "$e2e_work/before.txt" "$e2e_work/installed.txt" |
@@ -100,7 +107,9 @@ workdir=$(desktop_value "$desktop" Path) || e2e_fail "cannot read Path"
 exec_value=$(desktop_value "$desktop" Exec) || e2e_fail "cannot read Exec"
 exec_argv "$exec_value" || e2e_fail "cannot split Exec: $exec_value"
 [ "$workdir" = "$prefix" ] || e2e_fail "Path is \"$workdir\", not the prefix"
-[ "${exec_args[*]}" = "$prefix/tarnwick" ] || e2e_fail "Exec reads as: ${exec_args[*]}"
+# The '%' in the path: the game goes to a shell found by its plain name, which runs it.
+[ "${#exec_args[@]}" -eq 4 ] && [ "${exec_args[*]:0:3}" = 'sh -c exec "$0"' ] &&
+    [ "${exec_args[3]}" = "$prefix/tarnwick" ] || e2e_fail "Exec reads as: ${exec_args[*]}"
 [ -f "$workdir/SND/Shot.wav" ] || e2e_fail "no SND/Shot.wav in the entry's working directory"
 
 # --- a second install over the first records and stamps the same
@@ -111,10 +120,17 @@ cmp -s "$record" "$e2e_work/record-first.txt" ||
     e2e_fail "the second install's record differs: $(diff <(cat -A "$e2e_work/record-first.txt") <(cat -A "$record"))"
 cmp -s "$prefix/uninstall" "$e2e_work/uninstall-first" || e2e_fail "the second install stamped differently"
 
-# --- the game, started as a launcher starts it
+# --- the game, started by a real launcher from its desktop entry
 e2e_start_x
-(cd "$workdir" && exec "${exec_args[@]}") >"$e2e_work/game.log" 2>&1 &
-game_pid=$!
+# No session bus: the launcher must not start one of its own.
+DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_work/no-bus" gio launch "$desktop" >"$e2e_work/game.log" 2>&1 ||
+    e2e_fail "gio launch refused the entry: $(cat "$e2e_work/game.log")"
+deadline=$(e2e_deadline 30)
+until game_window=$(xdotool search --onlyvisible --name '^Tarnwick$' 2>/dev/null | head -n 1) &&
+    [ -n "$game_window" ] && game_pid=$(xdotool getwindowpid "$game_window" 2>/dev/null); do
+    e2e_passed "$deadline" && e2e_fail "the launched game showed no window"
+    sleep 0.1
+done
 e2e_pids+=("$game_pid")
 e2e_wait_window '^Tarnwick$' 491 311 30
 [ "$(readlink "/proc/$game_pid/cwd")" = "$prefix" ] || e2e_fail "the game does not run in the prefix"
@@ -126,43 +142,24 @@ e2e_log "the installed game shows its window"
 e2e_stop_pid "$game_pid"
 forget_pid "$game_pid"
 
-# --- the installed uninstaller, run from its folder
-(cd "$prefix" && exec ./uninstall) >"$e2e_work/game.log" 2>&1 &
-game_pid=$!
-e2e_pids+=("$game_pid")
-e2e_wait_window "^Uninstall ${title//./\\.}\$" 348 178 30
-e2e_log "uninstaller window $win_id"
-# " Yes" and "No"/"Finish": 89x33 buttons at (152,136) and (248,136) of the client area.
-yes_x=196 no_x=292 button_y=152
-deadline=$(e2e_deadline 30)
-while [ -e "$prefix/tarnwick" ]; do
-    e2e_game_alive || e2e_fail "the uninstaller ended before removing anything"
-    e2e_passed "$deadline" && e2e_fail "\" Yes\" started no removal"
-    e2e_click "$yes_x" "$button_y"
-    sleep 1
-done
-deadline=$(e2e_deadline 60)
-while [ -e "$record_folder" ]; do
-    e2e_game_alive || e2e_fail "the uninstaller ended during the removal"
-    e2e_passed "$deadline" && e2e_fail "the removal did not reach its record's folder in time"
-    sleep 0.1
-done
-# The window takes clicks again once it is in the finished state; until then they are lost.
-deadline=$(e2e_deadline 30)
-while e2e_game_alive; do
-    e2e_passed "$deadline" && e2e_fail "\"Finish\" did not end the uninstaller"
-    e2e_click "$no_x" "$button_y"
-    sleep 1
-done
-e2e_wait_exit 10
-[ "$game_status" -eq 0 ] || e2e_fail "the uninstaller exited with status $game_status"
-deadline=$(e2e_deadline 30)
-while [ -e "$prefix/uninstall" ] || [ -e "$prefix/Del.sh" ]; do
-    e2e_passed "$deadline" && e2e_fail "the uninstaller's executable or its script is still there"
-    sleep 0.1
-done
-
-snapshot >"$e2e_work/after.txt"
+# --- a copy of the install, uninstalled from its own folder: the original stays as it is
+copy="$e2e_work/Games dir/a copy"
+cp -a "$prefix" "$copy"
+snapshot >"$e2e_work/installed.txt"
+uninstall_at "$copy"
+snapshot "$copy" >"$e2e_work/after.txt"
 diff "$e2e_work/before.txt" "$e2e_work/after.txt" >"$e2e_work/diff.txt" ||
-    e2e_fail "the prefix differs from before the install: $(cat "$e2e_work/diff.txt")"
-e2e_log "installed, started, uninstalled: the prefix is as it was"
+    e2e_fail "the copy differs from before the install: $(cat "$e2e_work/diff.txt")"
+snapshot >"$e2e_work/after.txt"
+diff "$e2e_work/installed.txt" "$e2e_work/after.txt" >"$e2e_work/diff.txt" ||
+    e2e_fail "uninstalling the copy changed the original: $(cat "$e2e_work/diff.txt")"
+e2e_log "the copy removed itself and only itself"
+
+# --- the install moved elsewhere, uninstalled from there: as it was before the install
+moved="$e2e_work/moved here"
+mv "$prefix" "$moved"
+uninstall_at "$moved"
+snapshot "$moved" >"$e2e_work/after.txt"
+diff "$e2e_work/before.txt" "$e2e_work/after.txt" >"$e2e_work/diff.txt" ||
+    e2e_fail "the moved install differs from before the install: $(cat "$e2e_work/diff.txt")"
+e2e_log "installed, started, copied, moved, uninstalled: each as it was"

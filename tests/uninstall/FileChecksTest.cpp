@@ -3,6 +3,7 @@
 #include "uninstall/FileChecks.h"
 #include "tests/uninstall/TempDir.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -80,24 +81,62 @@ TEST(DirExists, throwsWhenTheLookupItselfFails)
     EXPECT_FALSE(FileExists(tooLong));
 }
 
-TEST(Deletion, removesOnlyWhatItIsMeantFor)
+TEST(Deletion, removesOnlyWhatItIsMeantForAndSaysWhyNot)
 {
     TempDir dir;
     const auto target = dir.write("target");
     const std::string link = dir.str() + "/link";
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
-    EXPECT_TRUE(tarnwick::deleteFile(link));
+    EXPECT_EQ(tarnwick::deleteFile(link), 0);
     EXPECT_TRUE(dir.has("target")) << "a link's target stays";
 
     dir.write("full/x");
-    EXPECT_FALSE(tarnwick::removeFolder(dir.str() + "/full"));
-    EXPECT_FALSE(tarnwick::deleteFile(dir.str() + "/full"));
+    EXPECT_EQ(tarnwick::removeFolder(dir.str() + "/full"), ENOTEMPTY);
+    EXPECT_EQ(tarnwick::deleteFile(dir.str() + "/full"), EISDIR);
     EXPECT_TRUE(dir.has("full/x"));
     // A NUL would cut the name short at the system and hit "target".
-    EXPECT_FALSE(tarnwick::deleteFile(target.string() + std::string(1, '\0') + "x"));
+    EXPECT_EQ(tarnwick::deleteFile(target.string() + std::string(1, '\0') + "x"), EINVAL);
     EXPECT_TRUE(dir.has("target"));
-    EXPECT_FALSE(tarnwick::deleteFile(dir.str() + "/*"));
+    EXPECT_EQ(tarnwick::deleteFile(dir.str() + "/*"), ENOENT);
     EXPECT_TRUE(dir.has("target"));
+}
+
+TEST(Deletion, onlyMissingPermissionAndReadOnlyFailuresAreLasting)
+{
+    for (const int error : {EACCES, EPERM, EROFS})
+        EXPECT_TRUE(tarnwick::isLastingFailure(error)) << error;
+    for (const int error : {0, ENOENT, ENOTEMPTY, EBUSY, EISDIR, EIO})
+        EXPECT_FALSE(tarnwick::isLastingFailure(error)) << error;
+}
+
+TEST(LookUp, tellsFoldersFromEverythingElseWithoutFollowingLinks)
+{
+    TempDir dir;
+    dir.write("file");
+    dir.mkdir("folder");
+    ASSERT_EQ(::symlink((dir.str() + "/folder").c_str(), (dir.str() + "/link").c_str()), 0);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/file"), tarnwick::Presence::NotFolder);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/folder"), tarnwick::Presence::Folder);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/link"), tarnwick::Presence::NotFolder);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/none"), tarnwick::Presence::Absent);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/file/below"), tarnwick::Presence::Absent);
+    EXPECT_EQ(tarnwick::lookUp(""), tarnwick::Presence::Absent);
+    EXPECT_EQ(tarnwick::lookUp(std::string(5000, 'a')), tarnwick::Presence::Unknown);
+}
+
+TEST(Identify, tellsTheSameFileFromAnotherInItsPlace)
+{
+    TempDir dir;
+    const std::string path = dir.write("uninstall", "one").string();
+    const auto first = tarnwick::identify(path);
+    ASSERT_TRUE(first.known);
+    EXPECT_EQ(tarnwick::identify(path).inode, first.inode);
+    dir.write("other", "two");
+    std::filesystem::rename(dir.path() / "other", path);
+    const auto second = tarnwick::identify(path);
+    EXPECT_TRUE(second.known);
+    EXPECT_NE(second.inode, first.inode);
+    EXPECT_FALSE(tarnwick::identify(dir.str() + "/none").known);
 }
 
 } // namespace

@@ -5,12 +5,20 @@
 #include "tests/uninstall/TestScramble.h"
 #include "uninstall/Startup.h"
 
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
+using tarnwick::RemovalOutcome;
 using tarnwick::RemovalRun;
+using Outcome = tarnwick::RemovalOutcome::Kind;
 using tarnwick::UninstallVars;
 
 namespace {
@@ -63,11 +71,11 @@ protected:
     }
     void TearDown() override { ASSERT_EQ(::chdir(oldDir.c_str()), 0); }
 
-    /// Runs and returns how long the run took.
+    /// Runs, keeps the outcome and returns how long the run took.
     std::chrono::steady_clock::duration run(std::chrono::milliseconds limit = kTestWaitLimit)
     {
         const auto start = std::chrono::steady_clock::now();
-        RemovalRun(vars, window, limit).run();
+        outcome = RemovalRun(vars, window, limit).run();
         return std::chrono::steady_clock::now() - start;
     }
 
@@ -76,6 +84,7 @@ protected:
     std::string game;
     UninstallVars vars;
     RecordingWindow window;
+    RemovalOutcome outcome;
 };
 
 TEST_F(RemovalRunTest, removesTheListedEntriesInOrderWithItsMessages)
@@ -126,6 +135,8 @@ struct RecordCase
     std::vector<std::string> kept;
     std::vector<std::string> messages; // "<game>" stands for the install folder
     bool waitsToItsLimit;
+    Outcome ending;
+    std::vector<std::string> stayed;
 };
 
 class RecordCases : public RemovalRunTest, public testing::WithParamInterface<RecordCase>
@@ -140,7 +151,7 @@ std::string expand(std::string text, const std::string &game)
     return text;
 }
 
-TEST_P(RecordCases, endFinishedAndTouchOnlyWhatIsListed)
+TEST_P(RecordCases, touchOnlyWhatIsListedAndSayWhatStayed)
 {
     const RecordCase &c = GetParam();
     for (const auto &entry : c.setup) {
@@ -156,8 +167,16 @@ TEST_P(RecordCases, endFinishedAndTouchOnlyWhatIsListed)
     std::vector<std::string> expected = {"Now Removing All Files And Directories..."};
     for (const auto &m : c.messages)
         expected.push_back(expand(m, game));
-    expected.push_back("Finished Removing Tarnwick.");
+    expected.push_back(outcome.finishedText("Tarnwick"));
     EXPECT_EQ(window.texts, expected);
+    EXPECT_EQ(outcome.kind, c.ending);
+    std::vector<std::string> stayed;
+    for (const auto &st : c.stayed)
+        stayed.push_back(expand(st, game));
+    EXPECT_EQ(outcome.stayed, stayed);
+    if (c.ending == Outcome::Finished) {
+        EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
+    }
     for (const auto &g : c.gone)
         EXPECT_FALSE(dir.has("game/" + g)) << g;
     for (const auto &k : c.kept)
@@ -171,54 +190,244 @@ TEST_P(RecordCases, endFinishedAndTouchOnlyWhatIsListed)
 const std::string kRecordSteps = "Now Removing File <game>/info/Install_Info.txt...";
 const std::string kFolderStep = "Now Removing Directory <game>/info...";
 
+const std::string kRecordFile = "<game>/info/Install_Info.txt";
+
 INSTANTIATE_TEST_SUITE_P(Records, RecordCases,
-    testing::Values(RecordCase{"empty_record", {"a"}, "", "info", {"info"}, {"a", "uninstall"},
-                        {kRecordSteps, kFolderStep}, false},
+    testing::Values(RecordCase{"empty_record", {"a"}, "", "info", {}, {"a", "uninstall", "info"},
+                        {}, false, Outcome::RecordEmpty, {kRecordFile}},
         RecordCase{"prefixes_differing_in_case_or_blanks", {"a", "sub/"},
-            "file: a\r\nFILE: a\r\nDir: sub\r\ndir:  sub\r\n", "info", {"info"}, {"a", "sub"},
-            {kRecordSteps, kFolderStep}, false},
+            "file: a\r\nFILE: a\r\nDir: sub\r\ndir:  sub\r\n", "info", {}, {"a", "sub", "info"}, {},
+            false, Outcome::RecordEmpty, {kRecordFile}},
         RecordCase{"bare_file_prefix", {"a"}, "File: \r\nFile: a", "info", {"a", "info"},
             {"uninstall"},
-            {"Now Removing File ...", "Now Removing File a...", kRecordSteps, kFolderStep}, false},
+            {"Now Removing File ...", "Now Removing File a...", kRecordSteps, kFolderStep}, false,
+            Outcome::Finished, {}},
         RecordCase{"trailing_blanks_kept", {"a", "a  "}, "File: a  \r\n", "info", {"a  "}, {"a"},
-            {"Now Removing File a  ...", kRecordSteps, kFolderStep}, false},
+            {"Now Removing File a  ...", kRecordSteps, kFolderStep}, false, Outcome::Finished, {}},
+        // Whatever stays keeps the record for another run.
         RecordCase{"files_after_their_folder", {"sub/x"}, "Dir:  sub\r\nFile: sub/x\r\n", "info",
-            {"sub/x"}, {"sub"},
-            {"Now Removing Directory sub...", "Now Removing File sub/x...", kRecordSteps,
-                kFolderStep},
-            true},
-        RecordCase{"folder_entry_naming_a_file", {"a"}, "Dir:  a\r\n", "info", {}, {"a"},
-            {"Now Removing Directory a...", kRecordSteps, kFolderStep}, true},
+            {"sub/x"}, {"sub", "info/Install_Info.txt"},
+            {"Now Removing Directory sub...", "Now Removing File sub/x..."}, true,
+            Outcome::EntriesStayed, {"sub"}},
+        RecordCase{"folder_entry_naming_a_file", {"a", "b"}, "Dir:  a\r\nFile: b\r\n", "info",
+            {"b"}, {"a", "info/Install_Info.txt"},
+            {"Now Removing Directory a...", "Now Removing File b..."}, true, Outcome::EntriesStayed,
+            {"a"}},
         RecordCase{"file_entry_naming_a_folder", {"sub/"}, "File: sub\r\n", "info", {}, {"sub"},
-            {"Now Removing File sub...", kRecordSteps, kFolderStep}, false},
+            {"Now Removing File sub...", kRecordSteps, kFolderStep}, false, Outcome::Finished, {}},
         RecordCase{"entries_already_gone", {}, "File: none\r\nDir:  nodir\r\n", "info", {"info"},
             {"uninstall"},
             {"Now Removing File none...", "Now Removing Directory nodir...", kRecordSteps,
                 kFolderStep},
-            false},
+            false, Outcome::Finished, {}},
+        // The uninstaller's own folder cannot go while it is in it, and is no failure.
         RecordCase{"record_in_the_uninstallers_folder", {"a"}, "File: a\r\n", "",
             {"a", "Install_Info.txt"}, {"uninstall"},
             {"Now Removing File a...", "Now Removing File <game>//Install_Info.txt...",
                 "Now Removing Directory <game>/..."},
-            true},
+            true, Outcome::Finished, {}},
+        // The record goes, its folder does not: reported, and nothing is left to run again.
+        RecordCase{"record_folder_holding_more", {"a", "info/mine"}, "File: a\r\n", "info",
+            {"a", "info/Install_Info.txt"}, {"info/mine"},
+            {"Now Removing File a...", kRecordSteps, kFolderStep}, true, Outcome::EntriesStayed,
+            {"<game>/info"}},
         RecordCase{"line_feeds_and_a_last_line_without_ending", {"a", "b"}, "File: a\nFile: b",
             "info", {"a", "b", "info"}, {"uninstall"},
-            {"Now Removing File a...", "Now Removing File b...", kRecordSteps, kFolderStep},
-            false}),
+            {"Now Removing File a...", "Now Removing File b...", kRecordSteps, kFolderStep}, false,
+            Outcome::Finished, {}}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(RemovalRunTest, aRecordThatCannotBeOpenedReadsAsEmpty)
+struct RecordProblem
+{
+    const char *name;
+    std::function<void(const std::string &record)> spoil;
+    Outcome ending;
+    const char *says;
+};
+
+class RecordProblems : public RemovalRunTest, public testing::WithParamInterface<RecordProblem>
+{
+};
+
+TEST_P(RecordProblems, removeNothingAndSayWhy)
 {
     dir.write("game/a");
     install("File: a\r\n");
-    std::filesystem::remove(game + "/info/Install_Info.txt");
-    std::filesystem::create_directory(game + "/info/Install_Info.txt");
+    const std::string record = game + "/info/Install_Info.txt";
+    GetParam().spoil(record);
 
     run();
 
     EXPECT_TRUE(dir.has("game/a"));
-    EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
+    EXPECT_TRUE(dir.has("game/info"));
+    EXPECT_EQ(outcome.kind, GetParam().ending);
+    EXPECT_EQ(outcome.stayed, std::vector<std::string>{record});
+    EXPECT_TRUE(outcome.keepsUninstaller());
+    EXPECT_NE(outcome.exitStatus(), 0);
+    EXPECT_EQ(window.texts.back(), outcome.finishedText("Tarnwick"));
+    EXPECT_NE(window.texts.back().find(GetParam().says), std::string::npos) << window.texts.back();
     EXPECT_EQ(window.calls.back(), "enable");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordProblems,
+    testing::Values(
+        RecordProblem{"missing", [](const std::string &r) { std::filesystem::remove(r); },
+            Outcome::RecordUnreadable, "(No such file or directory)"},
+        RecordProblem{"a_folder",
+            [](const std::string &r) {
+                std::filesystem::remove(r);
+                std::filesystem::create_directory(r);
+            },
+            Outcome::RecordUnreadable, "(it is not a file)"},
+        RecordProblem{"a_pipe",
+            [](const std::string &r) {
+                std::filesystem::remove(r);
+                ::mkfifo(r.c_str(), 0600);
+            },
+            Outcome::RecordUnreadable, "(it is not a file)"},
+        RecordProblem{"random_bytes",
+            [](const std::string &r) {
+                std::string bytes;
+                unsigned v = 12345;
+                for (int i = 0; i < 4096; ++i) {
+                    v = v * 1103515245u + 12345u;
+                    bytes.push_back(static_cast<char>(v >> 16));
+                }
+                std::ofstream(r, std::ios::binary | std::ios::trunc) << bytes;
+            },
+            Outcome::RecordEmpty, "lists no file or folder"}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(RemovalRunTest, relativeEntriesAreTakenAgainstTheUninstallersFolderNotTheWorkingFolder)
+{
+    dir.write("game/tarnwick", "installed");
+    dir.write("game/SND/Hit.wav", "installed");
+    install("File: tarnwick\r\nFile: SND/Hit.wav\r\nDir:  SND\r\n");
+    // The user's own files of the same names where the run is started.
+    dir.write("home/tarnwick", "mine");
+    dir.write("home/SND/Hit.wav", "mine");
+    ASSERT_EQ(::chdir((dir.str() + "/home").c_str()), 0);
+
+    run();
+
+    EXPECT_EQ(outcome.kind, Outcome::Finished);
+    EXPECT_FALSE(dir.has("game/tarnwick"));
+    EXPECT_FALSE(dir.has("game/SND"));
+    EXPECT_TRUE(dir.has("home/tarnwick"));
+    EXPECT_TRUE(dir.has("home/SND/Hit.wav"));
+}
+
+/// Makes a folder one whose entries cannot be deleted, by its mode or, for root, whom modes
+/// do not stop, by the immutable flag; undone by the destructor. `locked` is false where
+/// neither works here.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const std::string &folder) : path(folder) { locked = set(true); }
+    ~LockedFolder() { unlock(); }
+    LockedFolder(const LockedFolder &) = delete;
+    LockedFolder &operator=(const LockedFolder &) = delete;
+
+    void unlock()
+    {
+        if (locked)
+            set(false);
+        locked = false;
+    }
+    bool locked = false;
+
+private:
+    bool set(bool on)
+    {
+        if (::geteuid() != 0)
+            return ::chmod(path.c_str(), on ? 0555 : 0755) == 0;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    std::string path;
+};
+
+TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishes)
+{
+    dir.write("game/tarnwick");
+    dir.write("game/data/SND/Hit.wav");
+    dir.write("game/data/SND/Shot.wav");
+    install("File: tarnwick\r\nFile: data/SND/Hit.wav\r\nFile: data/SND/Shot.wav\r\n"
+            "Dir:  data/SND\r\n");
+    // The folder and the one above it, so that neither its files nor itself can go.
+    LockedFolder lockSnd(game + "/data/SND");
+    LockedFolder lockData(game + "/data");
+    if (!lockSnd.locked || !lockData.locked)
+        GTEST_SKIP() << "no way to make a folder read-only here";
+
+    // A limit far above the time taken: none of the three waits may run.
+    const auto took = run(20s);
+
+    EXPECT_LT(took, 5s);
+    EXPECT_EQ(outcome.kind, Outcome::EntriesStayed);
+    EXPECT_EQ(outcome.stayed,
+        (std::vector<std::string>{"data/SND/Hit.wav", "data/SND/Shot.wav", "data/SND"}));
+    EXPECT_TRUE(outcome.keepsUninstaller());
+    EXPECT_FALSE(dir.has("game/tarnwick"));
+    EXPECT_TRUE(dir.has("game/info/Install_Info.txt"));
+    EXPECT_EQ(window.texts.back(), outcome.finishedText("Tarnwick"));
+
+    lockData.unlock();
+    lockSnd.unlock();
+    vars = tarnwick::readStartup(game + "/uninstall");
+    window.texts.clear();
+    run();
+
+    EXPECT_EQ(outcome.kind, Outcome::Finished);
+    EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
+    for (const char *gone : {"game/data/SND", "game/info"})
+        EXPECT_FALSE(dir.has(gone)) << gone;
+}
+
+TEST(ResolveEntry, putsTheFolderPrefixBeforeARelativePathOnly)
+{
+    EXPECT_EQ(tarnwick::resolveEntry("/opt/t/", "SND/Hit.wav"), "/opt/t/SND/Hit.wav");
+    EXPECT_EQ(tarnwick::resolveEntry("/opt/t/", "-rf"), "/opt/t/-rf");
+    EXPECT_EQ(tarnwick::resolveEntry("/opt/t/", "/etc/x"), "/etc/x");
+    EXPECT_EQ(tarnwick::resolveEntry("/", "a"), "/a");
+    // An empty entry names nothing, never the uninstaller's folder.
+    EXPECT_EQ(tarnwick::resolveEntry("/opt/t/", ""), "");
+}
+
+TEST(FinishedText, saysWhatHappenedInPlainWords)
+{
+    RemovalOutcome done;
+    EXPECT_EQ(done.finishedText("Tarnwick 1.0"), "Finished Removing Tarnwick 1.0.");
+    EXPECT_EQ(done.exitStatus(), 0);
+
+    RemovalOutcome stayed{Outcome::EntriesStayed, {"a", "b"}, "", false};
+    EXPECT_EQ(stayed.finishedText("Tarnwick 1.0"),
+        "Could not remove 2 entries of Tarnwick 1.0 (see Details). Uninstall and its record "
+        "stay: run it again once they can be removed.");
+    EXPECT_EQ(stayed.exitStatus(), 8);
+    EXPECT_TRUE(stayed.keepsUninstaller());
+
+    RemovalOutcome folderOnly{Outcome::EntriesStayed, {"/opt/t/info"}, "", true};
+    EXPECT_EQ(folderOnly.finishedText("T"), "Could not remove 1 entry of T (see Details).");
+    EXPECT_FALSE(folderOnly.keepsUninstaller());
+    EXPECT_EQ(folderOnly.exitStatus(), 8);
+
+    RemovalOutcome unreadable{Outcome::RecordUnreadable, {"/r"}, "Permission denied", false};
+    EXPECT_EQ(unreadable.finishedText("T"),
+        "Nothing was removed: the install record of T cannot be read (Permission denied). "
+        "Uninstall stays.");
+    EXPECT_EQ(unreadable.exitStatus(), 9);
+    RemovalOutcome empty{Outcome::RecordEmpty, {"/r"}, "", false};
+    EXPECT_EQ(empty.finishedText("T"),
+        "Nothing was removed: the install record of T lists no file or folder. Uninstall stays.");
+    EXPECT_EQ(empty.exitStatus(), 9);
 }
 
 TEST_F(RemovalRunTest, aWaitRetestsWhileEventsRunAndEndsOnceTheEntryIsGone)

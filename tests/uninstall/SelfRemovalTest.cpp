@@ -5,6 +5,8 @@
 #include "uninstall/UninstallError.h"
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/wait.h>
@@ -20,14 +22,15 @@ namespace {
 // Far above what a script needs, yet bounded: its own tries end it long before.
 constexpr unsigned kScriptAlarmSeconds = 90;
 
-/// Starts `sh Del.sh` in `dir`, as the uninstaller does, and returns its process id.
-pid_t startScript(const std::string &dir)
+/// Starts `sh SCRIPT` with `dir` as its working folder, as the uninstaller does (it uses "/"),
+/// and returns its process id.
+pid_t startScript(const std::string &dir, const std::string &script)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::alarm(kScriptAlarmSeconds);
         if (::chdir(dir.c_str()) == 0)
-            ::execlp("sh", "sh", "Del.sh", static_cast<char *>(nullptr));
+            ::execlp("sh", "sh", script.c_str(), static_cast<char *>(nullptr));
         ::_exit(127);
     }
     return pid;
@@ -82,36 +85,74 @@ class HostileName : public testing::TestWithParam<std::string>
 {
 };
 
+/// The executable `name` in `dir`, and its script in a private folder beside it; the script
+/// is written for process `pid` and returned as its path.
+std::string prepare(const TempDir &dir, const std::string &name, pid_t pid,
+    const std::string &folderName = "private")
+{
+    const std::string exe = dir.write(name, "program").string();
+    const std::string folder = dir.mkdir(folderName).string();
+    const std::string script = folder + "/Del.sh";
+    tarnwick::writeScript(
+        script, selfRemovalScript(exe, tarnwick::identify(exe), script, folder, pid));
+    return script;
+}
+
+std::string contentOf(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST_P(HostileName, isDeletedAndNothingElseIsTouchedOrRun)
 {
     TempDir dir;
     const std::string exe = GetParam();
-    // Decoys named after the pieces a broken quoting would split the name into.
+    // Decoys named after the pieces a broken quoting would split the names into.
     const std::set<std::string> decoys = {"canary", "a", "b", "rf", "touch", "HOME"};
     for (const auto &d : decoys)
         dir.write(d);
-    dir.write(exe);
-    tarnwick::writeScript(dir.str() + "/Del.sh", selfRemovalScript(exe, endedProcess()));
+    const std::string script = prepare(dir, exe, endedProcess(), "folder " + exe);
 
-    EXPECT_EQ(waitFor(startScript(dir.str())), 0);
+    EXPECT_EQ(waitFor(startScript(dir.str(), script)), 0);
 
-    EXPECT_EQ(entries(dir), decoys) << "only the executable and the script may go";
+    EXPECT_EQ(entries(dir), decoys) << "only the executable, the script and its folder may go";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HostileName,
     testing::Values("uninstall", "my uninstall", "it's", "say \"hi\"", "$(touch pwned)",
         "`touch pwned`", "a;touch pwned", "a&touch pwned", "a|touch pwned", "-rf", "-", "*",
-        "a b\nrm -f canary", "$HOME", "${IFS}", "a'b'c", "\\", "!x", "~"),
+        "a b\nrm -f canary", "$HOME", "${IFS}", "a'b'c", "\\", "!x", "~", "\n", " lead"),
     [](const auto &testInfo) { return "case" + std::to_string(testInfo.index); });
 
-TEST(SelfRemovalScript, waitsForTheUninstallerToEndThenDeletesItAndItself)
+TEST(IdentityText, isWhatStatPrintsForTheSameFile)
 {
     TempDir dir;
-    dir.write("uninstall");
+    for (const std::string name : {"uninstall", "folder/"}) {
+        const std::string path
+            = name.ends_with('/') ? dir.mkdir(name).string() : dir.write(name, "12345").string();
+        const std::string command = "stat -c '%d %i %f %s %.9Y' -- " + shellQuote(path);
+        FILE *out = ::popen(command.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        char line[256] = {};
+        const bool read = std::fgets(line, sizeof line, out) != nullptr;
+        ::pclose(out);
+        ASSERT_TRUE(read);
+        std::string printed(line);
+        if (printed.ends_with('\n'))
+            printed.pop_back();
+        EXPECT_EQ(tarnwick::identityText(tarnwick::identify(path)), printed) << name;
+    }
+    EXPECT_EQ(tarnwick::identityText(tarnwick::FileIdentity{}), "unknown");
+}
+
+TEST(SelfRemovalScript, waitsForTheUninstallerToEndThenDeletesItItselfAndItsFolder)
+{
+    TempDir dir;
     const pid_t uninstaller = startSleeper();
-    tarnwick::writeScript(dir.str() + "/Del.sh", selfRemovalScript("uninstall", uninstaller));
-    const pid_t first = startScript(dir.str());
-    const pid_t second = startScript(dir.str());
+    const std::string script = prepare(dir, "uninstall", uninstaller);
+    const pid_t first = startScript(dir.str(), script);
+    const pid_t second = startScript(dir.str(), script);
 
     std::this_thread::sleep_for(600ms);
     EXPECT_TRUE(dir.has("uninstall")) << "deleted while the uninstaller still ran";
@@ -123,47 +164,149 @@ TEST(SelfRemovalScript, waitsForTheUninstallerToEndThenDeletesItAndItself)
     EXPECT_TRUE(entries(dir).empty());
 }
 
+TEST(SelfRemovalScript, leavesAFileThatTookTheExecutablesPlace)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const TempDir &)> replace;
+    } cases[] = {
+        {"another file",
+            [](const TempDir &d) {
+                d.write("other", "someone else's");
+                std::filesystem::rename(d.path() / "other", d.path() / "uninstall");
+            }},
+        {"a link to the old file's twin",
+            [](const TempDir &d) {
+                d.write("outside", "someone else's");
+                std::filesystem::remove(d.path() / "uninstall");
+                std::filesystem::create_symlink(d.path() / "outside", d.path() / "uninstall");
+            }},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        const pid_t uninstaller = startSleeper();
+        const std::string script = prepare(dir, "uninstall", uninstaller);
+        const pid_t started = startScript(dir.str(), script);
+        c.replace(dir);
+        ::kill(uninstaller, SIGKILL);
+        waitFor(uninstaller);
+
+        EXPECT_EQ(waitFor(started), 0) << c.name;
+        EXPECT_EQ(contentOf(dir.path() / "uninstall"), "someone else's") << c.name;
+        EXPECT_FALSE(dir.has("private")) << c.name;
+    }
+}
+
+TEST(SelfRemovalScript, deletesNothingByItsBareNameInTheWorkingFolder)
+{
+    // The user's own files that carry the names of the executable and the script.
+    TempDir home;
+    home.write("uninstall", "my file");
+    home.write("Del.sh", "my script");
+    TempDir dir;
+    const std::string script = prepare(dir, "uninstall", endedProcess());
+
+    EXPECT_EQ(waitFor(startScript(home.str(), script)), 0);
+
+    EXPECT_TRUE(entries(dir).empty());
+    EXPECT_EQ(contentOf(home.path() / "uninstall"), "my file");
+    EXPECT_EQ(contentOf(home.path() / "Del.sh"), "my script");
+    EXPECT_EQ(entries(home), (std::set<std::string>{"uninstall", "Del.sh"}));
+}
+
 TEST(SelfRemovalScript, givesUpOnAnExecutableThatCannotBeDeleted)
 {
     TempDir dir;
     dir.write("uninstall/inside"); // a folder: rm -f cannot delete it
-    tarnwick::writeScript(dir.str() + "/Del.sh", selfRemovalScript("uninstall", endedProcess()));
+    const std::string folder = dir.mkdir("private").string();
+    const std::string exe = dir.str() + "/uninstall";
+    tarnwick::writeScript(folder + "/Del.sh",
+        selfRemovalScript(
+            exe, tarnwick::identify(exe), folder + "/Del.sh", folder, endedProcess()));
 
-    EXPECT_EQ(waitFor(startScript(dir.str())), 0);
+    EXPECT_EQ(waitFor(startScript(dir.str(), folder + "/Del.sh")), 0);
     EXPECT_EQ(entries(dir), std::set<std::string>{"uninstall"});
 }
 
-TEST(SelfRemovalScript, inAnotherWorkingDirectoryFindsNothingAndDeletesOnlyItself)
+TEST(SelfRemovalScript, anUnknownIdentityDeletesNothing)
 {
     TempDir dir;
-    dir.write("other");
-    tarnwick::writeScript(dir.str() + "/Del.sh", selfRemovalScript("uninstall", endedProcess()));
-    EXPECT_EQ(waitFor(startScript(dir.str())), 0);
-    EXPECT_EQ(entries(dir), std::set<std::string>{"other"});
+    const std::string exe = dir.write("uninstall").string();
+    const std::string folder = dir.mkdir("private").string();
+    tarnwick::writeScript(folder + "/Del.sh",
+        selfRemovalScript(
+            exe, tarnwick::FileIdentity{}, folder + "/Del.sh", folder, endedProcess()));
+
+    EXPECT_EQ(waitFor(startScript(dir.str(), folder + "/Del.sh")), 0);
+    EXPECT_EQ(entries(dir), std::set<std::string>{"uninstall"});
 }
 
-TEST(WriteScript, replacesAnOldScriptAndReportsAFailure)
+TEST(ScriptFolder, isMadeUnderTheRuntimeFolderElseTheTemporaryFolderElseTmp)
+{
+    const struct
+    {
+        const char *runtime;
+        const char *temp;
+        const char *base;
+    } cases[] = {
+        {"/run/user/1000", "/var/tmp", "/run/user/1000"},
+        {nullptr, "/var/tmp", "/var/tmp"},
+        {"", "/var/tmp", "/var/tmp"},
+        {"relative", "also relative", "/tmp"},
+        {nullptr, nullptr, "/tmp"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tarnwick::scriptFolderBase(c.runtime, c.temp), c.base)
+            << (c.runtime ? c.runtime : "(unset)") << " / " << (c.temp ? c.temp : "(unset)");
+}
+
+TEST(ScriptFolder, isNewAndPrivateOrReportedAsNotWritable)
+{
+    TempDir dir;
+    const std::string first = tarnwick::makeScriptFolder(dir.str());
+    const std::string second = tarnwick::makeScriptFolder(dir.str() + "/");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::filesystem::path(first).parent_path(), dir.path());
+    EXPECT_EQ(std::filesystem::status(first).permissions(), std::filesystem::perms::owner_all);
+    try {
+        tarnwick::makeScriptFolder(dir.str() + "/missing");
+        FAIL() << "made a folder under a missing one";
+    } catch (const tarnwick::UninstallError &e) {
+        EXPECT_EQ(e.number(), tarnwick::ErrorNumber::FileNotWritten);
+        EXPECT_NE(e.description().find("/missing"), std::string::npos);
+    }
+}
+
+TEST(WriteScript, writesANewFileAndNeverReplacesOrWritesThroughAnother)
 {
     TempDir dir;
     const std::string path = dir.str() + "/Del.sh";
-    tarnwick::writeScript(path, std::string(5000, '#'));
     tarnwick::writeScript(path, "short\n");
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "short\n");
+    EXPECT_EQ(contentOf(path), "short\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    try {
-        tarnwick::writeScript(dir.str() + "/no/folder/Del.sh", "x");
-        FAIL() << "wrote into a missing folder";
-    } catch (const tarnwick::UninstallError &e) {
-        EXPECT_EQ(e.number(), tarnwick::ErrorNumber::FileNotWritten);
-        EXPECT_NE(e.description().find("/no/folder/Del.sh"), std::string::npos);
+    const auto outside = dir.write("outside", "theirs");
+    std::filesystem::create_symlink(outside, dir.path() / "link");
+    for (const std::string &taken : {path, dir.str() + "/link", dir.str() + "/no/folder/Del.sh"}) {
+        try {
+            tarnwick::writeScript(taken, "x");
+            FAIL() << "wrote " << taken;
+        } catch (const tarnwick::UninstallError &e) {
+            EXPECT_EQ(e.number(), tarnwick::ErrorNumber::FileNotWritten);
+            EXPECT_NE(e.description().find(taken), std::string::npos);
+        }
     }
+    EXPECT_EQ(contentOf(path), "short\n");
+    EXPECT_EQ(contentOf(outside), "theirs");
 }
 
 struct BatCase
 {
     const char *name;
     std::string exe;
+    std::string script;
     std::string lines;
 };
 
@@ -173,19 +316,20 @@ class WindowsDelBat : public testing::TestWithParam<BatCase>
 
 TEST_P(WindowsDelBat, keepsItsFiveLinesWithTheNamesQuoted)
 {
-    EXPECT_EQ(tarnwick::windowsDelBat(GetParam().exe), GetParam().lines);
+    EXPECT_EQ(tarnwick::windowsDelBat(GetParam().exe, GetParam().script), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WindowsDelBat,
-    testing::Values(BatCase{"plain", "Uninstall",
-                        "@Echo off\r\n:S\r\nDel \"Uninstall.exe\"\r\n"
-                        "If Exist \"Uninstall.exe\" Goto S\r\nDel \"Del.bat\"\r\n"},
-        BatCase{"blanks_and_ampersand", "My Game & Co",
-            "@Echo off\r\n:S\r\nDel \"My Game & Co.exe\"\r\n"
-            "If Exist \"My Game & Co.exe\" Goto S\r\nDel \"Del.bat\"\r\n"},
-        BatCase{"percent_doubled", "50%off%PATH%",
-            "@Echo off\r\n:S\r\nDel \"50%%off%%PATH%%.exe\"\r\n"
-            "If Exist \"50%%off%%PATH%%.exe\" Goto S\r\nDel \"Del.bat\"\r\n"}),
+    testing::Values(BatCase{"plain", "C:\\Games\\Uninstall.exe", "C:\\Temp\\u1\\Del.bat",
+                        "@Echo off\r\n:S\r\nDel \"C:\\Games\\Uninstall.exe\"\r\n"
+                        "If Exist \"C:\\Games\\Uninstall.exe\" Goto S\r\n"
+                        "Del \"C:\\Temp\\u1\\Del.bat\"\r\n"},
+        BatCase{"blanks_and_ampersand", "C:\\My Game & Co.exe", "C:\\T\\Del.bat",
+            "@Echo off\r\n:S\r\nDel \"C:\\My Game & Co.exe\"\r\n"
+            "If Exist \"C:\\My Game & Co.exe\" Goto S\r\nDel \"C:\\T\\Del.bat\"\r\n"},
+        BatCase{"percent_doubled", "C:\\50%off%PATH%.exe", "C:\\%T%\\Del.bat",
+            "@Echo off\r\n:S\r\nDel \"C:\\50%%off%%PATH%%.exe\"\r\n"
+            "If Exist \"C:\\50%%off%%PATH%%.exe\" Goto S\r\nDel \"C:\\%%T%%\\Del.bat\"\r\n"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -38,6 +38,27 @@ TEST(Startup, readsTitleAndFolderFromTheLast80BytesAndBuildsThePaths)
     EXPECT_EQ(vars.strInfoPath, dir.str() + "/game/info/Install_Info.txt");
 }
 
+TEST(Startup, followsLinksToTheExecutableItselfAndNotesWhichFileItIs)
+{
+    TempDir dir;
+    const auto exe
+        = dir.write("game/uninstall", kProgram + testscramble::trailer("Tarnwick", "info"));
+    dir.mkdir("bin");
+    std::filesystem::create_symlink(exe, dir.path() / "bin" / "tarnwick-uninstall");
+    std::filesystem::create_directory_symlink(dir.path() / "game", dir.path() / "linked");
+
+    for (const auto &start : {dir.path() / "bin" / "tarnwick-uninstall",
+             dir.path() / "linked" / "uninstall", dir.path() / "game" / "." / "uninstall"}) {
+        const auto vars = readStartup(start.string());
+        // Against the standard library's own resolution, should the temporary folder be a link.
+        const std::string game = std::filesystem::canonical(dir.path() / "game").string();
+        EXPECT_EQ(vars.strExePath, game + "/uninstall") << start;
+        EXPECT_EQ(vars.strInfoPath, game + "/info/Install_Info.txt") << start;
+        EXPECT_TRUE(vars.exeIdentity.known) << start;
+        EXPECT_EQ(vars.exeIdentity.inode, tarnwick::identify(exe.string()).inode) << start;
+    }
+}
+
 TEST(Startup, aFileOfExactlyTheTrailerIsEnough)
 {
     TempDir dir;

@@ -4,9 +4,11 @@
 #include "uninstall/window/UninstallWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ protected:
         dir.write("game/SND/Hit.wav");
         dir.write(
             "game/info/Install_Info.txt", "File: tarnwick\r\nFile: SND/Hit.wav\r\nDir:  SND\r\n");
-        vars = {game + "/uninstall", "Tarnwick", "info", game + "/info/Install_Info.txt"};
+        vars = {game + "/uninstall", "Tarnwick", "info", game + "/info/Install_Info.txt", {}};
         ASSERT_EQ(::chdir(game.c_str()), 0);
         window = std::make_unique<UninstallWindow>(vars);
         window->show();
@@ -171,11 +173,60 @@ TEST_F(WindowTest, yesRunsTheRemovalLockedAndEndsFinished)
     EXPECT_EQ(window->vars().strInfoPath, game + "/info");
     for (const char *gone : {"game/tarnwick", "game/SND", "game/info"})
         EXPECT_FALSE(dir.has(gone)) << gone;
+    EXPECT_TRUE(child<QPushButton>("cmdDetails")->isHidden());
+    EXPECT_EQ(window->outcome().exitStatus(), 0);
+}
 
-    // Finished, the window closes again.
-    window->close();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(dir.has("game/Del.sh"));
+TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItCloses)
+{
+    // A folder entry naming a file cannot go; a long path shows elided in the middle.
+    const std::string longName = std::string(200, 'x') + "-end";
+    dir.write("game/" + longName);
+    dir.write("game/info/Install_Info.txt",
+        "File: tarnwick\r\nDir:  " + longName + "\r\nFile: SND/Hit.wav\r\nDir:  SND\r\n");
+    dir.write("game/uninstall", "program");
+
+    child<QPushButton>("cmdYes")->click();
+
+    EXPECT_EQ(confirmText(),
+        "Could not remove 1 entry of Tarnwick (see Details). Uninstall and its record stay: "
+        "run it again once they can be removed.");
+    auto *details = child<QPushButton>("cmdDetails");
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(details->geometry(), QRect(152, 136, 89, 33));
+    // The text fits the label: no line of it is cut off below.
+    const auto *label = child<QLabel>("lblConfirm");
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_LE(label->geometry().bottom(), details->geometry().top());
+
+    QStringList listed;
+    QString heading;
+    Qt::TextElideMode elide = Qt::ElideNone;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto *list = box->findChild<QListWidget *>(QStringLiteral("lstStayed"));
+        ASSERT_NE(list, nullptr);
+        elide = list->textElideMode();
+        for (const QLabel *boxLabel : box->findChildren<QLabel *>())
+            heading += boxLabel->text();
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        box->accept();
+    });
+    details->click();
+    EXPECT_EQ(listed, QStringList{QString::fromStdString(longName)});
+    EXPECT_EQ(elide, Qt::ElideMiddle);
+    EXPECT_EQ(heading, "Not removed from Tarnwick:");
+
+    // The close box is Finish: the program ends with the status that says something stayed,
+    // and nothing of the uninstaller or its record is deleted.
+    QTimer::singleShot(0, window.get(), [&] { window->close(); });
+    EXPECT_EQ(QApplication::exec(), 8);
+    EXPECT_TRUE(dir.has("game/uninstall"));
+    EXPECT_TRUE(dir.has("game/info/Install_Info.txt"));
+    EXPECT_TRUE(dir.has("game/" + longName));
+    EXPECT_FALSE(dir.has("game/tarnwick"));
 }
 
 TEST_F(WindowTest, noInTheAskingStateWritesAndRemovesNothing)

@@ -7,7 +7,9 @@
 #include "tools/artgen/SideViewTank.h"
 #include "tools/artgen/TopViewTank.h"
 
+#include <QHash>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QStringList>
@@ -246,12 +248,40 @@ QImage uninstallBanner()
     return img;
 }
 
+/// `img` as a palette picture of at most `colours` colours: each pixel see-through or not,
+/// the most used colours kept exactly (ties by value, so the result never varies) and every
+/// other pixel given the nearest of them.
+QImage inPalette(const QImage &img, int colours)
+{
+    QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> uses;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = argb.pixel(x, y);
+            const QRgb cut = qAlpha(c) >= 128 ? (c | 0xff000000u) : 0u;
+            argb.setPixel(x, y, cut);
+            ++uses[cut];
+        }
+    }
+    QList<QPair<int, QRgb>> ranked;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        ranked.append({-it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end());
+    QList<QRgb> table;
+    for (const auto &[count, colour] : ranked)
+        if (table.size() < colours)
+            table.append(colour);
+    return argb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+}
+
 QImage uninstallIcon()
 {
     QImage img = transparentImage(64, 64);
-    QPainter p(&img);
-    paintSetupEmblem(p, QRectF(0, 0, 64, 64));
-    return img;
+    {
+        QPainter p(&img);
+        paintSetupEmblem(p, QRectF(0, 0, 64, 64));
+    }
+    return inPalette(img, 256);
 }
 
 } // namespace

@@ -10,13 +10,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace tarnwick {
@@ -65,18 +71,13 @@ QString local(const std::string &text)
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string fileNameOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool startScript()
+bool startScript(const std::string &script)
 {
     QProcess process;
     process.setProgram(QStringLiteral("sh"));
-    process.setArguments({QString::fromLatin1(kScriptName.data(), kScriptName.size())});
-    process.setWorkingDirectory(QDir::currentPath());
+    process.setArguments({QFile::decodeName(QByteArray::fromStdString(script))});
+    // Never the user's working folder: the script touches nothing but its own names.
+    process.setWorkingDirectory(QStringLiteral("/"));
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
@@ -94,7 +95,8 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
       state(vars), banner(QStringLiteral(":/uninstall/banner.png")), lblProgTitle(new QLabel(this)),
       L1(nullptr), L2(nullptr), lblConfirm(new QLabel(this)),
       cmdYes(new QPushButton(QStringLiteral(" Yes"), this)),
-      cmdNo(new QPushButton(QStringLiteral("No"), this))
+      cmdNo(new QPushButton(QStringLiteral("No"), this)),
+      cmdDetails(new QPushButton(QStringLiteral("Details..."), this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
@@ -135,6 +137,12 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
     cmdNo->setObjectName(QStringLiteral("cmdNo"));
     cmdNo->setGeometry(twipRect(3720, 2040, 1335, 495));
     cmdNo->setFont(buttonFont);
+    // In the place of " Yes", shown only when something could not be removed.
+    cmdDetails->setObjectName(QStringLiteral("cmdDetails"));
+    cmdDetails->setGeometry(cmdYes->geometry());
+    cmdDetails->setFont(buttonFont);
+    cmdDetails->hide();
+    connect(cmdDetails, &QPushButton::clicked, this, &UninstallWindow::showStayed);
     connect(cmdYes, &QPushButton::clicked, this, &UninstallWindow::cmdYesClick);
     connect(cmdNo, &QPushButton::clicked, this, &UninstallWindow::cmdNoClick);
 
@@ -186,29 +194,93 @@ void UninstallWindow::processEvents()
 
 void UninstallWindow::cmdYesClick()
 {
-    RemovalRun(state, *this).run();
+    result = RemovalRun(state, *this).run();
+    finished = true;
+    if (result.kind != RemovalOutcome::Kind::Finished) {
+        // Also for whoever started it from a terminal, or reads its output afterwards.
+        std::string report = result.finishedText(state.strTitle) + "\n";
+        for (const std::string &path : result.stayed)
+            report += "  " + path + "\n";
+        std::fputs(report.c_str(), stderr);
+        std::fflush(stderr);
+    }
+    if (!result.stayed.empty()) {
+        // The longer texts of a run that left something take the room down to the buttons.
+        lblConfirm->setGeometry(twipRect(120, 1320, 4935, 690));
+        cmdDetails->show();
+    }
 }
 
 void UninstallWindow::cmdNoClick()
 {
-    int status = 0;
-    if (cmdNo->text() == QStringLiteral("Finish"))
-        status = startSelfRemoval();
-    QCoreApplication::exit(status);
+    if (ending)
+        return;
+    ending = true;
+    QCoreApplication::exit(finish());
+}
+
+int UninstallWindow::finish()
+{
+    if (!finished || cmdNo->text() != QStringLiteral("Finish"))
+        return 0;
+    if (result.keepsUninstaller())
+        return result.exitStatus();
+    const int status = startSelfRemoval();
+    return status != 0 ? status : result.exitStatus();
+}
+
+void UninstallWindow::showStayed()
+{
+    QDialog box(this);
+    box.setObjectName(QStringLiteral("stayedBox"));
+    box.setWindowTitle(QStringLiteral("Not Removed"));
+    auto *layout = new QVBoxLayout(&box);
+    auto *heading = new QLabel(
+        QStringLiteral("Not removed from ") + local(state.strTitle) + QStringLiteral(":"), &box);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+    auto *list = new QListWidget(&box);
+    list->setObjectName(QStringLiteral("lstStayed"));
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setWordWrap(false);
+    for (const std::string &path : result.stayed) {
+        auto *item = new QListWidgetItem(local(path), list);
+        // The whole path where the list has to cut it short.
+        item->setToolTip(local(path));
+    }
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    box.resize(px(kClientWidthTwips) * 3 / 2, px(kClientHeightTwips) * 3 / 2);
+    box.exec();
 }
 
 int UninstallWindow::startSelfRemoval()
 {
-    const std::string script(kScriptName);
+    std::string folder;
+    std::string script;
+    bool started = false;
     try {
+        folder = makeScriptFolder(
+            scriptFolderBase(std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR")));
+        script = folder + "/" + std::string(kScriptName);
         writeScript(script,
-            selfRemovalScript(fileNameOf(state.strExePath), QCoreApplication::applicationPid()));
-        if (!startScript())
+            selfRemovalScript(state.strExePath, state.exeIdentity, script, folder,
+                QCoreApplication::applicationPid()));
+        if (!startScript(script))
             throw UninstallError(ErrorNumber::ScriptNotStarted, "cannot start sh " + script);
+        started = true;
         // Normally still there, as the first copy waits for this program to end.
-        if (FileExists(script) && !startScript())
+        if (FileExists(script) && !startScript(script))
             throw UninstallError(ErrorNumber::ScriptNotStarted, "cannot start sh " + script);
     } catch (const UninstallError &e) {
+        // A script that never ran leaves nothing behind.
+        if (!started && !folder.empty()) {
+            deleteFile(script);
+            removeFolder(folder);
+        }
         reportError(e);
         return static_cast<int>(e.number());
     }
@@ -226,10 +298,18 @@ void UninstallWindow::paintEvent(QPaintEvent *)
 void UninstallWindow::closeEvent(QCloseEvent *event)
 {
     // The run disables the window; no close may cut it short.
-    if (!isEnabled())
+    if (!isEnabled()) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    if (finished) {
+        // Every way out of the finished state is Finish. The window stays until the program
+        // ends, so that the last window's closing cannot quit with another status first.
+        event->ignore();
+        cmdNoClick();
+        return;
+    }
+    event->accept();
 }
 
 } // namespace tarnwick

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "uninstall/RemovalRun.h"
 #include "uninstall/RemovalWindow.h"
 #include "uninstall/UninstallVars.h"
 
@@ -15,7 +16,9 @@ class QPushButton;
 namespace tarnwick {
 
 /// The uninstaller's one window, `frmMain`: the question, then the removal run's progress,
-/// then "Finish", which hands the executable to the self-removal script.
+/// then "Finish", which hands the executable to the self-removal script. When something could
+/// not be removed, the finished state says so, lists it under Details and keeps the
+/// uninstaller; closing the finished window is the same as Finish.
 class UninstallWindow : public QWidget, public RemovalWindow
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
     explicit UninstallWindow(const UninstallVars &vars, QWidget *parent = nullptr);
 
     const UninstallVars &vars() const { return state; }
+    /// How the removal run ended; Finished until it has run.
+    const RemovalOutcome &outcome() const { return result; }
 
     void setWindowEnabled(bool enabled) override;
     void setBusyPointer(bool busy) override;
@@ -36,12 +41,17 @@ public:
 public slots:
     void cmdYesClick();
     void cmdNoClick();
+    /// The box that lists what could not be removed, paths elided in the middle.
+    void showStayed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    /// What Finish does: the self-removal unless the uninstaller must stay. Returns the exit
+    /// status.
+    int finish();
     /// Writes and starts the self-removal script. Returns the exit status: 0, or the error
     /// number after the error report.
     int startSelfRemoval();
@@ -54,7 +64,11 @@ private:
     QLabel *lblConfirm;
     QPushButton *cmdYes;
     QPushButton *cmdNo;
+    QPushButton *cmdDetails;
+    RemovalOutcome result;
     bool busyPointerSet = false;
+    bool finished = false;
+    bool ending = false;
 };
 
 } // namespace tarnwick
