@@ -7,7 +7,10 @@
 
 #include <QImage>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +88,36 @@ void BM_CopyFloor(benchmark::State &state)
 }
 BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMicrosecond);
 
+// Keeps the mean time of each run beside the usual console output.
+class KeepingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                microseconds[run.benchmark_name()] = run.GetAdjustedRealTime()
+                    / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+    }
+    std::map<std::string, double> microseconds;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto field = reporter.microseconds.find("BM_DrawField");
+    const auto floor = reporter.microseconds.find("BM_CopyFloor");
+    if (field != reporter.microseconds.end() && floor != reporter.microseconds.end()
+        && floor->second > 0)
+        std::printf("drawfield %.1f us, floor %.1f us, ratio %.2f\n", field->second, floor->second,
+            field->second / floor->second);
+    return 0;
+}
