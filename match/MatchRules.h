@@ -47,7 +47,9 @@ inline bool lastPlayerIs(const std::string &players, char kind)
 }
 
 inline constexpr std::string_view overScreen = "Over";
+/// The two sound files, relative to the working directory.
 inline constexpr std::string_view shotSound = "SND\\Shot.wav";
+inline constexpr std::string_view hitSound = "SND\\Hit.wav";
 
 /// A human tank's step per tick, and the margin its moves keep from the field's edges.
 inline constexpr int tankStep = 10;

@@ -32,7 +32,7 @@ ClickLabel *advertLabel(QWidget *parent, const char *name, const QString &text, 
     auto *label = new ClickLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setText(text);
-    label->setFont(layoutFont(QStringLiteral("Arial"), points, true));
+    label->setFont(layoutFont(arial, points, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, SystemColor::buttonText);
     label->setPalette(palette);

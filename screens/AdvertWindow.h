@@ -16,6 +16,7 @@ class WebOpener;
 /// site's pages through the desktop's opener; Close Window ends the program.
 class AdvertWindow : public QWidget
 {
+    Q_OBJECT
 public:
     static constexpr int clientWidth = 350;
     static constexpr int clientHeight = 199;

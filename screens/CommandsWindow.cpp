@@ -55,7 +55,7 @@ CommandsWindow::CommandsWindow(MatchVars &vars)
     lstShow->setSortingEnabled(false);
     lstShow->setFocusPolicy(Qt::NoFocus);
     // The desktop's small dialog font, so that every row fits the narrow window.
-    lstShow->setFont(layoutFont(QStringLiteral("MS Sans Serif"), listPoints, false));
+    lstShow->setFont(layoutFont(msSansSerif, listPoints, false));
     // Disabling the window refuses input; it must not grey out the list the players read.
     QPalette palette = lstShow->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -15,6 +15,7 @@ namespace tarnwick {
 /// keyboard: it is disabled, asks the window manager for no focus and is never activated.
 class CommandsWindow : public QWidget
 {
+    Q_OBJECT
 public:
     static constexpr int clientWidth = 145;
     static constexpr int clientHeight = 301;

@@ -15,9 +15,9 @@ void registerFontStandIns()
 {
     // Liberation Sans keeps Arial's metrics; it is also the closest installed width to the
     // old bitmap sans. DejaVu Sans Bold is the heaviest installed sans, for the display face.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(arial, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(msSansSerif, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(arialBlack, QStringLiteral("DejaVu Sans"));
 }
 
 QFont layoutFont(const QString &family, double points, bool bold)

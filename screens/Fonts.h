@@ -7,6 +7,11 @@
 
 namespace tarnwick {
 
+/// The layout's font families; registerFontStandIns maps each onto an installed face.
+inline constexpr QLatin1String arial("Arial");
+inline constexpr QLatin1String arialBlack("Arial Black");
+inline constexpr QLatin1String msSansSerif("MS Sans Serif");
+
 /// Registers the installed faces that stand in for the layout's "MS Sans Serif", "Arial" and
 /// "Arial Black", so the layout looks the same on every desktop with the project's fonts.
 void registerFontStandIns();

@@ -13,6 +13,7 @@ namespace tarnwick {
 /// wherever the widget is larger than the picture.
 class PictureWidget : public QWidget
 {
+    Q_OBJECT
 public:
     PictureWidget(const QImage &image, QWidget *parent = nullptr);
 

@@ -11,6 +11,7 @@ namespace tarnwick {
 /// filled or see-through. It takes no clicks: the label in front of it does.
 class ShapeWidget : public QWidget
 {
+    Q_OBJECT
 public:
     enum class Kind { Rectangle, RoundedRectangle };
 

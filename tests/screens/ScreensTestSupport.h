@@ -19,19 +19,19 @@ namespace tarnwick::test {
 /// The one frame of the main window that is shown, by name, or "" when none is.
 QString shownFrame(const MainWindow &window);
 
-/// The real main window, with its sound requests and error boxes written down: the sound
+/// The game's real host, with its sound requests and error boxes written down: the sound
 /// still plays, but an error box is recorded instead of blocking the test.
-class RecordingWindow : public MainWindow
+class RecordingGameHost : public GameHost
 {
 public:
-    using MainWindow::MainWindow;
+    using GameHost::GameHost;
 
     bool PlayWav(const std::string &fileName) override
     {
         sounds.push_back(fileName);
-        framesAtSound.push_back(shownFrame(*this));
-        playersAtSound.push_back(myVars.strPlayers);
-        return MainWindow::PlayWav(fileName);
+        framesAtSound.push_back(shownFrame(parts().window));
+        playersAtSound.push_back(parts().vars.strPlayers);
+        return GameHost::PlayWav(fileName);
     }
     void showError(const std::string &description) override { errors.push_back(description); }
 
@@ -40,6 +40,27 @@ public:
     std::vector<std::string> playersAtSound; ///< strPlayers as each sound started
     std::vector<std::string> errors;
 };
+
+/// The real main window with a recording host of the given kind.
+template <typename Host = RecordingGameHost> class RecordingWindowWith : public MainWindow
+{
+public:
+    explicit RecordingWindowWith(std::unique_ptr<WebOpener> opener)
+        : MainWindow(std::move(opener), nullptr,
+            [](const GameHost::Parts &parts) { return std::make_unique<Host>(parts); }),
+          sounds(recorder().sounds), framesAtSound(recorder().framesAtSound),
+          playersAtSound(recorder().playersAtSound), errors(recorder().errors)
+    { }
+
+    Host &recorder() const { return static_cast<Host &>(host()); }
+
+    std::vector<std::string> &sounds;
+    std::vector<QString> &framesAtSound;
+    std::vector<std::string> &playersAtSound;
+    std::vector<std::string> &errors;
+};
+
+using RecordingWindow = RecordingWindowWith<>;
 
 /// An opener that answers every request at once with a chosen result.
 class AnsweringOpener : public WebOpener

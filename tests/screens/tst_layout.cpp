@@ -303,7 +303,7 @@ private slots:
         w->myVars.strPlayers = "HH";
         w->ShowScreen("Play");
         holdTimer(w.get(), "tmrPlay");
-        w->DrawField();
+        w->host().DrawField();
         Grab grab(w.get());
         COMPARE_RGB(grab.inFrame(4 + 60, 4 + 8), highlight);
         COMPARE_RGB(grab.inFrame(336 + 60, 272 + 8), highlight);
@@ -314,7 +314,7 @@ private slots:
         COMPARE_RGB(grab.inFrame(10 + 100, 26 + 120), bg.pixel(100, 120) | 0xff000000);
         // Half the bar gone: its right half shows the empty part.
         w->myVars.shpP1TOPWidth = 1000;
-        w->processEvents();
+        w->host().processEvents();
         Grab hit(w.get());
         COMPARE_RGB(hit.inFrame(4 + 60, 4 + 8), highlight);
         COMPARE_RGB(hit.inFrame(4 + 100, 4 + 8), activeBorder);

@@ -17,13 +17,14 @@ using namespace tarnwick;
 using namespace tarnwick::test;
 
 namespace {
-/// A window whose match start fails part-way, as a run-time error would make it.
-class FailingMatchStart : public RecordingWindow
+/// A host whose match start fails part-way, as a run-time error would make it.
+class FailingPlayFrame : public RecordingGameHost
 {
 public:
-    using RecordingWindow::RecordingWindow;
+    using RecordingGameHost::RecordingGameHost;
     void showPlayFrame() override { throw std::runtime_error("Out of memory"); }
 };
+using FailingMatchStart = RecordingWindowWith<FailingPlayFrame>;
 } // namespace
 
 class ScreenFlowTest : public QObject
@@ -349,6 +350,33 @@ private slots:
         QVERIFY(w->advertWindow() != nullptr);
         // After a match the Commands window stays open beside the advert.
         QCOMPARE(w->commandsWindow() != nullptr && w->commandsWindow()->isVisible(), screen == 3);
+    }
+
+    void closingDuringLoadingOrPlayStopsTheirTimers_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("loading") << false;
+        QTest::newRow("play") << true;
+    }
+    void closingDuringLoadingOrPlayStopsTheirTimers()
+    {
+        QFETCH(bool, playing);
+        passIntro();
+        passSetup(1, true);
+        passSetup(2, true);
+        if (playing) {
+            w->tmrLoadingTimer();
+            holdTimer(w.get(), "tmrPlay");
+            QVERIFY(timerActive("tmrPlay"));
+        } else {
+            QVERIFY(timerActive("tmrLoading"));
+        }
+        w->close();
+        QVERIFY(topLevel("frmAddIn") && topLevel("frmAddIn")->isVisible());
+        // No match starts or runs on behind the advert window, and none makes a sound.
+        QVERIFY(!timerActive("tmrLoading"));
+        QVERIFY(!timerActive("tmrPlay"));
+        QVERIFY(!timerActive("tmrIntro"));
     }
 
     void aWrongKeyHidesEveryScreen()

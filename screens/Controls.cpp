@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/Controls.h"
+
+#include "screens/PictureWidget.h"
+
+#include <QTimer>
+
+namespace tarnwick {
+
+QImage art(const char *name)
+{
+    return QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
+}
+
+void styleLabel(QLabel *label, const QString &name, const QString &text, const QFont &font,
+    const QColor &color, Qt::Alignment alignment)
+{
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+void sizeToText(QLabel *label, int left, int top)
+{
+    label->move(left, top);
+    label->adjustSize();
+}
+
+ShapeWidget *makeShape(QWidget *parent, const QString &name, ShapeWidget::Kind kind,
+    const QRect &place, const QColor &fill, bool opaque, const QColor &border, int borderWidth)
+{
+    auto *shape = new ShapeWidget(kind, parent);
+    shape->setObjectName(name);
+    shape->setGeometry(place);
+    shape->setFillColor(fill);
+    shape->setOpaque(opaque);
+    shape->setBorderColor(border);
+    shape->setBorderWidth(borderWidth);
+    return shape;
+}
+
+PictureWidget *makePicture(
+    QWidget *parent, const QString &name, const char *artName, int left, int top)
+{
+    auto *picture = new PictureWidget(art(artName), parent);
+    picture->setObjectName(name);
+    picture->move(left, top);
+    return picture;
+}
+
+QTimer *makeTimer(QObject *parent, const char *name, int interval)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(interval);
+    return timer;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "screens/ShapeWidget.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+class QTimer;
+
+namespace tarnwick {
+
+class PictureWidget;
+
+// Builders for the controls of the screens and windows: each sets the object name that tests
+// and the layout use, and the settings every control of its kind shares.
+
+/// A picture of the compiled-in art by its file name without the extension.
+QImage art(const char *name);
+
+/// Shape borders of the layout, pixels: an outline, the game-over buttons, a chosen option.
+inline constexpr int thinBorder = 1;
+inline constexpr int buttonBorder = 2;
+inline constexpr int chosenBorder = 3;
+/// The one plain colour of the layout, behind the Next buttons.
+inline const QColor plainGrey{128, 128, 128};
+
+/// Sets up a label made by the caller: plain text (players' names are never read as markup),
+/// the font, the text colour and the alignment, kept to the top.
+void styleLabel(QLabel *label, const QString &name, const QString &text, const QFont &font,
+    const QColor &color, Qt::Alignment alignment = Qt::AlignLeft);
+
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+    const QColor &color, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new Label(parent);
+    styleLabel(label, name, text, font, color, alignment);
+    return label;
+}
+
+/// Places a label by its top-left corner and sizes it to its text.
+void sizeToText(QLabel *label, int left, int top);
+
+ShapeWidget *makeShape(QWidget *parent, const QString &name, ShapeWidget::Kind kind,
+    const QRect &place, const QColor &fill, bool opaque, const QColor &border, int borderWidth);
+
+PictureWidget *makePicture(
+    QWidget *parent, const QString &name, const char *artName, int left, int top);
+
+/// A precise timer, stopped, with the given interval in milliseconds.
+QTimer *makeTimer(QObject *parent, const char *name, int interval);
+
+} // namespace tarnwick

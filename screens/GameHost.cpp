@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/GameHost.h"
+
+#include "match/PlayTick.h"
+#include "media/Drawing.h"
+#include "media/SpriteSheet.h"
+#include "screens/CommandsWindow.h"
+#include "screens/MainWindow.h"
+#include "screens/PlayScreen.h"
+#include "screens/PlaySurface.h"
+#include "screens/Product.h"
+#include "screens/SetupScreen.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace tarnwick {
+
+namespace {
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+} // namespace
+
+GameHost::GameHost(const Parts &parts) : with(parts)
+{
+    sound.setErrorReporter([this](const std::string &description) { showError(description); });
+}
+
+GameHost::~GameHost() = default;
+
+void GameHost::playTick()
+{
+    PlayTick(with.vars, *this, with.random);
+    with.fraPlay.syncHealthBars(with.vars);
+}
+
+int GameHost::pictureWidth(std::string_view name) const
+{
+    return SpriteSheet::frmHold().width(fromView(name));
+}
+
+int GameHost::pictureHeight(std::string_view name) const
+{
+    return SpriteSheet::frmHold().height(fromView(name));
+}
+
+int GameHost::surfaceWidth() const
+{
+    return with.fraPlay.field().surface().width();
+}
+
+int GameHost::surfaceHeight() const
+{
+    return with.fraPlay.field().surface().height();
+}
+
+bool GameHost::ShowScreen(const std::string &key)
+{
+    return with.window.ShowScreen(key);
+}
+
+bool GameHost::PlayWav(const std::string &fileName)
+{
+    return sound.PlayWav(fileName);
+}
+
+void GameHost::showCommands()
+{
+    if (!frmCMD)
+        frmCMD = std::make_unique<CommandsWindow>(with.vars);
+    if (!frmCMD->isVisible())
+        frmCMD->show();
+}
+
+void GameHost::unloadCommands()
+{
+    if (!frmCMD)
+        return;
+    frmCMD->unload();
+    frmCMD.reset();
+}
+
+void GameHost::focusPlaySurface()
+{
+    // The window itself may be activated; the Commands window never is, so it never takes
+    // the keyboard from the field.
+    if (with.window.isVisible() && !with.window.isActiveWindow())
+        with.window.activateWindow();
+    with.fraPlay.field().setFocus(Qt::OtherFocusReason);
+}
+
+void GameHost::showPlayFrame()
+{
+    with.fraPlay.placeAndShow();
+    with.fraPlay.syncHealthBars(with.vars);
+}
+
+void GameHost::copyPlayerNames()
+{
+    with.fraPlay.setPlayerNames(with.fraP1.playerName(), with.fraP2.playerName());
+}
+
+void GameHost::setPlayTimerEnabled(bool enabled)
+{
+    with.fraPlay.setTimerEnabled(enabled);
+}
+
+void GameHost::DrawField()
+{
+    PlaySurface &picPlay = with.fraPlay.field();
+    tarnwick::DrawField(picPlay.surface(), with.vars,
+        [this](const std::string &description) { showError(description); });
+    picPlay.update();
+}
+
+void GameHost::processEvents()
+{
+    with.fraPlay.syncHealthBars(with.vars);
+    QCoreApplication::processEvents();
+}
+
+void GameHost::showError(const std::string &description)
+{
+    QMessageBox box(QMessageBox::NoIcon, productTitle(), QString::fromStdString(description),
+        QMessageBox::Ok, &with.window);
+    box.exec();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+// The title and version come from the build's project settings, so they are set in one place.
+#include "screens/Product.h"
+
+namespace tarnwick {
+
+QString productTitle()
+{
+    return QStringLiteral(TARNWICK_TITLE);
+}
+
+QString productVersion()
+{
+    return QStringLiteral(TARNWICK_VERSION);
+}
+
+QString noticeLine()
+{
+    return productTitle() + QLatin1Char(' ') + productVersion()
+        + QStringLiteral("  -  two tanks, one keyboard");
+}
+
+} // namespace tarnwick

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/SetupScreen.h"
+
+#include "match/MatchRules.h"
+#include "media/SystemColors.h"
+#include "screens/ClickLabel.h"
+#include "screens/Controls.h"
+#include "screens/Fonts.h"
+#include "screens/Product.h"
+
+#include <QLineEdit>
+
+namespace tarnwick {
+
+namespace {
+constexpr int nameLimit = 10;
+} // namespace
+
+SetupScreen::SetupScreen(int player, QWidget *parent)
+    : ScreenFrame(player == 1 ? "fraP1" : "fraP2", SystemColor::menuText, parent)
+{
+    const QString p = QString::number(player);
+    auto name = [&p](const char *pattern) { return QString::fromLatin1(pattern).arg(p); };
+
+    // Built back to front, so that the first row of the layout ends up in front.
+    makePicture(this, name("imgSideTankP%1"), "sideTank", 40, 32);
+    shpHuman = makeShape(this, name("shpP%1Human"), ShapeWidget::Kind::RoundedRectangle,
+        {24, 64, 161, 41}, SystemColor::highlight, true, SystemColor::captionText, chosenBorder);
+    // The Next faces are numbered on from the intro's shpPlay1.
+    makeShape(this, QStringLiteral("shpPlay%1").arg(player + 1),
+        ShapeWidget::Kind::RoundedRectangle, {288, 232, 169, 41}, plainGrey, true,
+        SystemColor::captionText, thinBorder);
+    auto *next = makeLabel<ClickLabel>(this, name("lblP%1Play"), QStringLiteral("Next"),
+        layoutFont(arial, 20.25, true), SystemColor::buttonText, Qt::AlignHCenter);
+    next->setGeometry(288, 237, 169, 33);
+    auto *humanLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Human"), QStringLiteral("Human"),
+        layoutFont(arial, 18, true), SystemColor::highlightText, Qt::AlignHCenter);
+    humanLabel->setGeometry(24, 68, 161, 41);
+    shpComp = makeShape(this, name("shpP%1Comp"), ShapeWidget::Kind::RoundedRectangle,
+        {240, 64, 161, 41}, SystemColor::highlight, false, SystemColor::captionText, thinBorder);
+    sizeToText(makeLabel(this, name("lblDisP%1Main"), name("Player %1:"),
+                   layoutFont(arial, 20.25, true), SystemColor::inactiveBorder),
+        16, 16);
+    auto *close = makeLabel<ClickLabel>(this, name("lblP%1Close"), QStringLiteral("X"),
+        layoutFont(arial, 9, true), SystemColor::highlightText, Qt::AlignRight);
+    sizeToText(close, 464, 0);
+    sizeToText(makeLabel(this, name("lblDisCRP%1"), noticeLine(), layoutFont(arial, 8.25, false),
+                   SystemColor::inactiveBorder),
+        168, 280);
+    auto *compLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Comp"), QStringLiteral("Computer"),
+        layoutFont(arial, 18, true), SystemColor::highlightText, Qt::AlignHCenter);
+    compLabel->setGeometry(240, 68, 161, 41);
+    makeLabel(this, name("lblDisP%1Name"), QStringLiteral("Players Name:"),
+        layoutFont(msSansSerif, 9.75, true), SystemColor::buttonShadow)
+        ->setGeometry(16, 216, 129, 17);
+    txtPlayer = new QLineEdit(name("Player %1"), this);
+    txtPlayer->setObjectName(name("txtP%1"));
+    txtPlayer->setGeometry(16, 232, 249, 25);
+    txtPlayer->setFrame(false);
+    txtPlayer->setMaxLength(nameLimit);
+    txtPlayer->setFont(layoutFont(msSansSerif, 18, true));
+    QPalette palette = txtPlayer->palette();
+    palette.setColor(QPalette::Base, SystemColor::windowText);
+    palette.setColor(QPalette::Text, SystemColor::windowBackground);
+    txtPlayer->setPalette(palette);
+
+    connect(humanLabel, &ClickLabel::clicked, this, [this] { chooseOption(shpHuman, shpComp); });
+    connect(compLabel, &ClickLabel::clicked, this, [this] { chooseOption(shpComp, shpHuman); });
+    connect(next, &ClickLabel::clicked, this, &SetupScreen::nextClicked);
+    connect(close, &ClickLabel::clicked, this, &SetupScreen::closeClicked);
+}
+
+char SetupScreen::playerKind() const
+{
+    return shpComp->borderWidth() == chosenBorder ? computerKind : humanKind;
+}
+
+QString SetupScreen::playerName() const
+{
+    return txtPlayer->text();
+}
+
+void SetupScreen::chooseOption(ShapeWidget *chosen, ShapeWidget *other)
+{
+    if (chosen->borderWidth() != thinBorder)
+        return;
+    chosen->setBorderWidth(chosenBorder);
+    chosen->setOpaque(true);
+    other->setBorderWidth(thinBorder);
+    other->setOpaque(false);
+}
+
+} // namespace tarnwick
