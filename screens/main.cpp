@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "screens/Fonts.h"
 #include "screens/MainWindow.h"
+#include "screens/StartUp.h"
 
 #include <QApplication>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    // Fonts and pictures are read while the application object connects to the display.
+    tarnwick::EarlyLoader loader;
+    std::optional<tarnwick::DisplayGuard> guard(std::in_place, "tarnwick", argc, argv);
     QApplication app(argc, argv);
+    guard.reset();
+    loader.wait();
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
