@@ -339,6 +339,20 @@ private slots:
         for (const QPoint p : {QPoint(w->myVars.intP1X + 10, w->myVars.intP1Y + 15),
                  QPoint(w->myVars.intP2X + 10, w->myVars.intP2Y + 15), QPoint(200, 120)})
             COMPARE_RGB(grab.inFrame(10 + p.x(), 26 + p.y()), expected.pixel(p));
+
+        // Every pixel of the drawing area, at the device's pixel ratio: each drawing pixel is
+        // a uniform block, in its place.
+        const QImage shot
+            = child(w.get(), "picPlay")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int n = qRound(shot.devicePixelRatio());
+        const QPoint at = PlaySurface::drawingRect().topLeft();
+        int wrong = 0;
+        for (int y = 0; y < expected.height() * n; ++y)
+            for (int x = 0; x < expected.width() * n; ++x)
+                if ((shot.pixel(at.x() * n + x, at.y() * n + y) | 0xff000000)
+                    != (expected.pixel(x / n, y / n) | 0xff000000))
+                    ++wrong;
+        QCOMPARE(wrong, 0);
     }
 
     void theGameOverScreenShowsItsButtons()
