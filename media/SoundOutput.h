@@ -8,16 +8,14 @@
 
 namespace tarnwick {
 
-/// One playback stream to the sound server, kept open and fed one sound at a time by a thread
-/// of its own, so that the caller never waits for the server. A new sound cuts the one
-/// playing. Without a server, or after it went away, nothing is heard; the next sound tries
-/// the server again, so a server that came back is used from then on.
+/// One playback stream to the sound server, kept open and fed one sound at a time; the caller
+/// never waits for the server (the client library talks to it from a thread of its own). A
+/// new sound cuts the one playing. Without a server, or after it went away, nothing is heard;
+/// the next sound tries the server again, so a server that came back is used from then on.
 class SoundOutput
 {
 public:
     SoundOutput();
-    /// Ends the feeding thread; a thread stuck on a server that does not answer is left to
-    /// end with the program rather than holding it up.
     ~SoundOutput();
     SoundOutput(const SoundOutput &) = delete;
     SoundOutput &operator=(const SoundOutput &) = delete;
