@@ -63,9 +63,10 @@ test)
         if bash "$1"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
     }
     check tools/check-format.sh
-    build build
+    # Warnings fail the test builds; players' builds (run.sh game) only show them.
+    build build -DTARNWICK_WERROR=ON
     run_ctest build 600
-    build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF
+    build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF -DTARNWICK_WERROR=ON
     # Leaks inside the system's own libraries (fontconfig, X, audio) are not ours to mend.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"

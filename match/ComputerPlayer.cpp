@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The computer player: chases the opponent's column with random steps and fires when the
 // tanks overlap in columns. It never changes its row.
-#include "match/PlayTick.h"
+#include "match/ComputerPlayer.h"
 
 #include "match/ErrorTrap.h"
 #include "match/Integer16.h"
 #include "match/MatchRules.h"
+#include "match/Shots.h"
 
 #include <cmath>
 

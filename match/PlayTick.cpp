@@ -3,10 +3,13 @@
 // The match start, the play tick and the key table.
 #include "match/PlayTick.h"
 
+#include "match/ComputerPlayer.h"
 #include "match/ErrorTrap.h"
 #include "match/Integer16.h"
 #include "match/MatchRules.h"
+#include "match/ReadKeys.h"
 #include "match/ShotPool.h"
+#include "match/Shots.h"
 
 namespace tarnwick {
 

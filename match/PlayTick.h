@@ -13,14 +13,6 @@ void StartMatch(MatchVars &v, MatchHost &host);
 /// One play tick: keys, computer moves, drawing, shots, then pending events.
 void PlayTick(MatchVars &v, MatchHost &host, RandomSource &random);
 
-void ReadKeys(MatchVars &v, MatchHost &host);
-/// Has no error trap of its own: an error ends the calling step (ReadKeys, CompMoveP1).
-void FireP1(MatchVars &v, MatchHost &host);
-void FireP2(MatchVars &v, MatchHost &host);
-void MoveShots(MatchVars &v, MatchHost &host);
-void CompMoveP1(MatchVars &v, MatchHost &host, RandomSource &random);
-void CompMoveP2(MatchVars &v, MatchHost &host, RandomSource &random);
-
 /// Key events of the play surface, by key code; codes outside 0-255 are not stored.
 void keyDown(MatchVars &v, int keyCode);
 void keyUp(MatchVars &v, int keyCode);

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
 // The key reader of the play tick: game keys for everyone, movement and fire for humans.
-#include "match/PlayTick.h"
+#include "match/ReadKeys.h"
 
 #include "match/ErrorTrap.h"
 #include "match/Integer16.h"
 #include "match/MatchRules.h"
+#include "match/Shots.h"
 
 #include <string>
 

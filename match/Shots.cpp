@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
 // Firing, moving shots, hits and the end of a match.
-#include "match/PlayTick.h"
+#include "match/Shots.h"
 
 #include "match/ErrorTrap.h"
 #include "match/Integer16.h"

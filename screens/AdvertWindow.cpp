@@ -4,72 +4,53 @@
 
 #include "media/SystemColors.h"
 #include "screens/ClickLabel.h"
+#include "screens/Controls.h"
 #include "screens/Fonts.h"
+#include "screens/Product.h"
 #include "screens/ShapeWidget.h"
-#include "screens/WebOpener.h"
-
 #include "screens/TaskBar.h"
+#include "screens/WebOpener.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
 namespace tarnwick {
 
 namespace {
-constexpr int shellSuccessAbove = 32;
-constexpr int shellNotFound = 2;
-constexpr int shellPathNotFound = 3;
-constexpr int shellNoAssociation = 31;
 constexpr int boxBorder = 3;
 
-ClickLabel *advertLabel(QWidget *parent, const char *name, const QString &text, double points)
+ClickLabel *advertLabel(QWidget *parent, const char *name, const QString &text, double points,
+    Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = new ClickLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setText(text);
-    label->setFont(layoutFont(arial, points, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, SystemColor::buttonText);
-    label->setPalette(palette);
-    return label;
+    return makeLabel<ClickLabel>(parent, QString::fromLatin1(name), text,
+        layoutFont(arial, points, true), SystemColor::buttonText, alignment);
 }
 } // namespace
 
-AdvertWindow::AdvertWindow(WebOpener &opener, QString siteRoot)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), opener(opener),
-      strSiteRoot(std::move(siteRoot)), background(QStringLiteral(":/art/advert.png")),
+AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), opener(webOpener),
+      strSiteRoot(std::move(siteRoot)), background(art("advert")),
       endProgram([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("frmAddIn"));
-    setWindowTitle(QStringLiteral("Tarnwick"));
+    setWindowTitle(productTitle());
     setFixedSize(clientWidth, clientHeight);
     keepOutOfTaskBar(*this);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 
     // Created back to front, so the first row of the layout ends up frontmost.
-    shpBox = new ShapeWidget(ShapeWidget::Kind::Rectangle, this);
-    shpBox->setObjectName(QStringLiteral("shpBox"));
-    shpBox->setGeometry(0, 0, clientWidth, clientHeight);
-    shpBox->setBorderWidth(boxBorder);
-    shpBox->setBorderColor(SystemColor::windowText);
-    shpBox->setOpaque(false);
-
+    shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::Rectangle,
+        {0, 0, clientWidth, clientHeight}, SystemColor::windowBackground, false,
+        SystemColor::windowText, boxBorder);
     lblClose = advertLabel(this, "lblClose", QStringLiteral("Close Window"), 11.25);
-    lblClose->move(8, 176);
-    lblClose->adjustSize();
-
-    lblWebSite = advertLabel(this, "lblWebSite", QStringLiteral("WebSite"), 15.75);
-    lblWebSite->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    sizeToText(lblClose, 8, 176);
+    lblWebSite
+        = advertLabel(this, "lblWebSite", QStringLiteral("WebSite"), 15.75, Qt::AlignHCenter);
     lblWebSite->setGeometry(216, 100, 129, 25);
-
-    lblFeedBack = advertLabel(this, "lblFeedBack", QStringLiteral("Feedback"), 15.75);
-    lblFeedBack->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblFeedBack
+        = advertLabel(this, "lblFeedBack", QStringLiteral("Feedback"), 15.75, Qt::AlignHCenter);
     lblFeedBack->setGeometry(216, 133, 129, 25);
 
     connect(lblWebSite, &ClickLabel::clicked, this,
@@ -95,15 +76,15 @@ void AdvertWindow::OpenWebsite(const QString &address)
 
 void AdvertWindow::reportResult(int result, const QString &address)
 {
-    if (result > shellSuccessAbove || result == 0)
+    if (result > ShellResult::successAbove || result == 0)
         return;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QString text;
-    if (result == shellNoAssociation) {
+    if (result == ShellResult::noAssociation) {
         icon = QMessageBox::Warning;
         text = QStringLiteral("No Association Found for HTTP Addresses. ")
             + QStringLiteral("A Web Browser Should be Installed or Reinstalled.");
-    } else if (result == shellNotFound || result == shellPathNotFound) {
+    } else if (result == ShellResult::notFound || result == ShellResult::pathNotFound) {
         icon = QMessageBox::Warning;
         text = QStringLiteral("The '") + address + QStringLiteral("' File or Path was Not Found.");
     } else {
@@ -111,8 +92,7 @@ void AdvertWindow::reportResult(int result, const QString &address)
             + QStringLiteral("' (ShellExecute code ") + QString::number(result)
             + QStringLiteral(").");
     }
-    QMessageBox box(icon, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, this);
-    box.exec();
+    showMessageBox(this, icon, text);
 }
 
 void AdvertWindow::paintEvent(QPaintEvent *)

@@ -37,10 +37,10 @@ constexpr std::array<const char *, 17> commandRows{
 constexpr double listPoints = 8.25;
 } // namespace
 
-CommandsWindow::CommandsWindow(MatchVars &vars)
+CommandsWindow::CommandsWindow(MatchVars &matchVars)
     : QWidget(nullptr,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
-      vars(vars), lstShow(new QListWidget(this))
+      vars(matchVars), lstShow(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmCMD"));
     setWindowTitle(QStringLiteral("Commands"));

@@ -3,9 +3,12 @@
 #include "screens/Controls.h"
 
 #include "screens/PictureWidget.h"
+#include "screens/Product.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QTimer>
 
 namespace tarnwick {
@@ -74,6 +77,18 @@ PictureWidget *makePicture(
     picture->setObjectName(name);
     picture->move(left, top);
     return picture;
+}
+
+void centreOnScreen(QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, productTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 QTimer *makeTimer(QObject *parent, const char *name, int interval)

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRect>
 #include <QString>
 
@@ -56,6 +57,12 @@ ShapeWidget *makeShape(QWidget *parent, const QString &name, ShapeWidget::Kind k
 
 PictureWidget *makePicture(
     QWidget *parent, const QString &name, const char *artName, int left, int top);
+
+/// Centres a top-level window on the primary screen's free area.
+void centreOnScreen(QWidget &window);
+
+/// A modal message box with the product's title and an OK button; returns when it is closed.
+void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text);
 
 /// A precise timer, stopped, with the given interval in milliseconds.
 QTimer *makeTimer(QObject *parent, const char *name, int interval);

@@ -6,14 +6,13 @@
 #include "media/Drawing.h"
 #include "media/SpriteSheet.h"
 #include "screens/CommandsWindow.h"
+#include "screens/Controls.h"
 #include "screens/MainWindow.h"
 #include "screens/PlayScreen.h"
 #include "screens/PlaySurface.h"
-#include "screens/Product.h"
 #include "screens/SetupScreen.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace tarnwick {
 
@@ -24,7 +23,7 @@ QString fromView(std::string_view text)
 }
 } // namespace
 
-GameHost::GameHost(const Parts &parts) : with(parts)
+GameHost::GameHost(const Parts &hostParts) : with(hostParts)
 {
     sound.setErrorReporter([this](const std::string &description) { showError(description); });
 }
@@ -124,9 +123,7 @@ void GameHost::processEvents()
 
 void GameHost::showError(const std::string &description)
 {
-    QMessageBox box(QMessageBox::NoIcon, productTitle(), QString::fromStdString(description),
-        QMessageBox::Ok, &with.window);
-    box.exec();
+    showMessageBox(&with.window, QMessageBox::NoIcon, QString::fromStdString(description));
 }
 
 } // namespace tarnwick

@@ -14,8 +14,8 @@
 
 namespace tarnwick {
 
-IntroScreen::IntroScreen(MatchVars &vars, QWidget *parent)
-    : ScreenFrame("fraIntro", SystemColor::windowText, parent), vars(vars),
+IntroScreen::IntroScreen(MatchVars &matchVars, QWidget *parent)
+    : ScreenFrame("fraIntro", SystemColor::windowText, parent), vars(matchVars),
       tmrIntro(makeTimer(this, "tmrIntro", stepInterval))
 {
     // Built back to front, so that the first row of the layout ends up in front.

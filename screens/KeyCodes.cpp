@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "screens/KeyCodes.h"
 
+#include "match/MatchRules.h"
+
 #include <array>
 #include <utility>
 
 namespace tarnwick {
 
 namespace {
-constexpr int vkDigit0 = 48;
-constexpr int vkLetterA = 65;
 constexpr int vkNumpad0 = 96;
-constexpr int vkF1 = 112;
 constexpr int functionKeys = 12;
 
 // Keys without a run of their own in either numbering.
@@ -54,16 +53,16 @@ constexpr std::array<int, 10> shiftedDigits{
 int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-        const int base = modifiers.testFlag(Qt::KeypadModifier) ? vkNumpad0 : vkDigit0;
+        const int base = modifiers.testFlag(Qt::KeypadModifier) ? vkNumpad0 : vk0;
         return base + (qtKey - Qt::Key_0);
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return vkLetterA + (qtKey - Qt::Key_A);
+        return vkA + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + functionKeys)
         return vkF1 + (qtKey - Qt::Key_F1);
     for (int digit = 0; digit < static_cast<int>(shiftedDigits.size()); ++digit) {
         if (shiftedDigits[digit] == qtKey && !modifiers.testFlag(Qt::KeypadModifier))
-            return vkDigit0 + digit;
+            return vk0 + digit;
     }
     for (const auto &[key, code] : namedKeys) {
         if (key == qtKey)

@@ -18,28 +18,26 @@
 #include "screens/XdgOpener.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <exception>
 
 namespace tarnwick {
 
-MainWindow::MainWindow(std::unique_ptr<WebOpener> opener, std::unique_ptr<RandomSource> random,
-    const HostMaker &makeHost)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), opener(std::move(opener)),
-      random(std::move(random)), fraIntro(new IntroScreen(myVars, this)),
+MainWindow::MainWindow(std::unique_ptr<WebOpener> webOpener,
+    std::unique_ptr<RandomSource> randomSource, const HostMaker &makeHost)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), opener(std::move(webOpener)),
+      random(std::move(randomSource)), fraIntro(new IntroScreen(myVars, this)),
       fraP1(new SetupScreen(1, this)), fraP2(new SetupScreen(2, this)),
       fraLoading(new LoadingScreen(this)), fraPlay(new PlayScreen(this)),
       fraOver(new OverScreen(this))
 {
-    if (!this->opener)
-        this->opener = std::make_unique<XdgOpener>();
-    if (!this->random)
-        this->random = std::make_unique<ClockRandomSource>();
-    const GameHost::Parts parts{*this, myVars, *fraPlay, *fraP1, *fraP2, *this->random};
+    if (!opener)
+        opener = std::make_unique<XdgOpener>();
+    if (!random)
+        random = std::make_unique<ClockRandomSource>();
+    const GameHost::Parts parts{*this, myVars, *fraPlay, *fraP1, *fraP2, *random};
     matchHost = makeHost ? makeHost(parts) : std::make_unique<GameHost>(parts);
 
     setObjectName(QStringLiteral("frmMain"));
@@ -90,8 +88,7 @@ void MainWindow::load()
 {
     DrawBorder(persistentDrawing, SystemColor::menuText);
     setFixedSize(persistentDrawing.size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     ShowScreen("Intro");
 }
 

@@ -37,8 +37,8 @@ public:
     /// The window loads at once: border drawn, intro shown and its timer running. Without an
     /// opener, a random source or a host maker the desktop's, the clock's and a plain
     /// GameHost are used.
-    explicit MainWindow(std::unique_ptr<WebOpener> opener = nullptr,
-        std::unique_ptr<RandomSource> random = nullptr, const HostMaker &makeHost = nullptr);
+    explicit MainWindow(std::unique_ptr<WebOpener> webOpener = nullptr,
+        std::unique_ptr<RandomSource> randomSource = nullptr, const HostMaker &makeHost = nullptr);
     ~MainWindow() override;
 
     MatchVars myVars;

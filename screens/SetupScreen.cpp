@@ -7,6 +7,7 @@
 #include "screens/ClickLabel.h"
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
+#include "screens/NameLimit.h"
 #include "screens/Product.h"
 
 #include <QLineEdit>
@@ -58,7 +59,8 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
     txtPlayer->setObjectName(name("txtP%1"));
     txtPlayer->setGeometry(16, 232, 249, 25);
     txtPlayer->setFrame(false);
-    txtPlayer->setMaxLength(nameLimit);
+    // Ten UTF-16 units, as a maximum length counts them, but never half a character.
+    txtPlayer->setValidator(new NameLimit(nameLimit, txtPlayer->text(), txtPlayer));
     txtPlayer->setFont(layoutFont(msSansSerif, 18, true));
     QPalette palette = txtPlayer->palette();
     palette.setColor(QPalette::Base, SystemColor::windowText);

@@ -13,8 +13,8 @@ namespace {
 constexpr qreal cornerRadius = 8;
 } // namespace
 
-ShapeWidget::ShapeWidget(Kind kind, QWidget *parent)
-    : QWidget(parent), kind(kind), fill(SystemColor::windowBackground),
+ShapeWidget::ShapeWidget(Kind shapeKind, QWidget *parent)
+    : QWidget(parent), kind(shapeKind), fill(SystemColor::windowBackground),
       line(SystemColor::windowText)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

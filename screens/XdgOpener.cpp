@@ -13,17 +13,17 @@ constexpr int xdgNotFound = 2;
 constexpr int xdgNoTool = 3;
 } // namespace
 
-XdgOpener::XdgOpener(QString program) : program(std::move(program)) { }
+XdgOpener::XdgOpener(QString openerProgram) : program(std::move(openerProgram)) { }
 
 int XdgOpener::resultFromExitStatus(int status)
 {
     switch (status) {
     case xdgSuccess:
-        return handedOn;
+        return ShellResult::handedOn;
     case xdgNoTool:
-        return noAssociation;
+        return ShellResult::noAssociation;
     case xdgNotFound:
-        return xdgNotFound;
+        return ShellResult::notFound;
     default:
         return status;
     }
@@ -46,13 +46,14 @@ void XdgOpener::open(const QString &address, std::function<void(int result)> don
     QObject::connect(
         process, &QProcess::finished, process, [report](int exitCode, QProcess::ExitStatus status) {
             // A crashed opener failed to act on the address.
-            report(status == QProcess::NormalExit ? resultFromExitStatus(exitCode) : actionFailed);
+            report(status == QProcess::NormalExit ? resultFromExitStatus(exitCode)
+                                                  : ShellResult::actionFailed);
         });
     QObject::connect(
         process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
             // No opener installed: nothing is associated with web addresses.
             if (error == QProcess::FailedToStart)
-                report(noAssociation);
+                report(ShellResult::noAssociation);
         });
     process->start(program, {address});
 }

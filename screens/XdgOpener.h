@@ -13,10 +13,6 @@ namespace tarnwick {
 class XdgOpener : public WebOpener
 {
 public:
-    static constexpr int handedOn = 33;
-    static constexpr int noAssociation = 31;
-    static constexpr int actionFailed = 4;
-
     explicit XdgOpener(QString program = QStringLiteral("xdg-open"));
 
     void open(const QString &address, std::function<void(int result)> done) override;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "screens/Fonts.h"
 #include "screens/MainWindow.h"
+#include "screens/Product.h"
 #include "screens/StartUp.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     guard.reset();
     loader.wait();
-    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QApplication::setApplicationName(tarnwick::productTitle());
+    QApplication::setApplicationVersion(tarnwick::productVersion());
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();

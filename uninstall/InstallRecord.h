@@ -29,7 +29,7 @@ RecordEntry parseRecordLine(std::string_view line);
 class InstallRecord
 {
 public:
-    explicit InstallRecord(std::istream &in) : in(in) { }
+    explicit InstallRecord(std::istream &stream) : in(stream) { }
 
     /// The next line without its ending, or nothing at the end or on a read failure.
     std::optional<std::string> nextLine();

@@ -19,8 +19,8 @@ constexpr std::chrono::milliseconds kRetestPause{5};
 } // namespace
 
 RemovalRun::RemovalRun(
-    UninstallVars &vars, RemovalWindow &window, std::chrono::milliseconds waitLimit)
-    : vars(vars), window(window), waitLimit(waitLimit)
+    UninstallVars &uninstallVars, RemovalWindow &removalWindow, std::chrono::milliseconds limit)
+    : vars(uninstallVars), window(removalWindow), waitLimit(limit)
 { }
 
 void RemovalRun::run()

@@ -28,7 +28,7 @@ constexpr int surfaceH = 237;
 class BenchHost : public MatchHost
 {
 public:
-    explicit BenchHost(const MatchVars &vars) : vars(vars) { }
+    explicit BenchHost(const MatchVars &matchVars) : vars(matchVars) { }
 
     int pictureWidth(std::string_view name) const override
     {

@@ -44,7 +44,7 @@ std::string normalPath(const std::string &path)
     return out;
 }
 
-RecordWriter::RecordWriter(const std::string &prefix) : prefix(normalPath(prefix)) { }
+RecordWriter::RecordWriter(const std::string &installPrefix) : prefix(normalPath(installPrefix)) { }
 
 void RecordWriter::addFile(const std::string &path)
 {

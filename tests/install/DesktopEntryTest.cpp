@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ExecValue,
         ExecCase{"singleQuoteAndShellSigns", "/x/it's;a&b|c>d/tarnwick",
             R"("/x/it's;a&b|c>d/tarnwick")"},
         ExecCase{"nonAscii", "/home/jörg/Spiele/tarnwick", R"("/home/jörg/Spiele/tarnwick")"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DesktopEntry, PathValueEscapesOnlyWhatAStringValueNeeds)
 {

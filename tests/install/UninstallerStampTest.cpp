@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StampRefusal,
         Refusal{"folderSumTooLarge", "Tarnwick 1.0.0", "rec\xc0\xc0"},
         // A full field's last code meets the seed: 0xc0 + 73 is past 255.
         Refusal{"lastCodePlusSeed", std::string(kTitleField - 1, 'T') + "\xc0", "install-record"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UninstallerStamp, MissingProgramIsAnErrorAndWritesNothing)
 {

@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChaseTest,
             ChaseCase{"OneTankWidthApartHoldsFire", 5, 423, 443, {}, 423, false},
             ChaseCase{"ChasesLeftWithoutFiring", 5, 300, 100, {0.5f}, 293, false}),
         ::testing::Values(1, 2)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_P"
-            + std::to_string(std::get<1>(info.param));
+    [](const auto &testInfo) {
+        return std::string(std::get<0>(testInfo.param).name) + "_P"
+            + std::to_string(std::get<1>(testInfo.param));
     });
 
 TEST_F(MatchFixture, BothComputersConvergeAndPlayerOneMovesFirst)

@@ -12,7 +12,7 @@
 class FixedRandom : public tarnwick::RandomSource
 {
 public:
-    explicit FixedRandom(RecordingHost &host) : host(host) { }
+    explicit FixedRandom(RecordingHost &recorder) : host(recorder) { }
 
     void reseedFromClock() override { host.record("reseed"); }
     float next() override

@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, IntroStepTest,
         // Half an hour of steps: the stage counter stops at its 16-bit top.
         StepCase{"LongRunHoldsTheCounter", 36000, mainWindowWidth, 2, 32767, -486, 496, 224, 224,
             false, ""}),
-    [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StepCase> &testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(IntroResetTest, ResetStartsOverButKeepsTheBombsVisibility)
 {

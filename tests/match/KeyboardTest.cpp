@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, MovementTest,
         MoveCase{"ComputerP2IgnoresItsKeys", "HC", 2, {vkA, vkW}, 3, 216, 197, 216, 197},
         MoveCase{"HumanP2BesideComputerP1", "CH", 2, {vkA}, 1, 216, 197, 206, 197},
         MoveCase{"HumanP1BesideComputerP2", "HC", 1, {vkRight}, 1, 218, 5, 228, 5}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MatchFixture, FireKeysFireOnceEveryTickWhileHeldByHumansOnly)
 {

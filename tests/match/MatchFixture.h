@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "match/ComputerPlayer.h"
 #include "match/MatchRules.h"
 #include "match/MatchVars.h"
 #include "match/PlayTick.h"
+#include "match/ReadKeys.h"
+#include "match/Shots.h"
 #include "tests/match/FixedRandom.h"
 #include "tests/match/RecordingHost.h"
 

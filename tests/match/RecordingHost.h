@@ -22,7 +22,7 @@ public:
         tarnwick::MatchVars state;
     };
 
-    explicit RecordingHost(tarnwick::MatchVars &vars) : vars(vars) { }
+    explicit RecordingHost(tarnwick::MatchVars &matchVars) : vars(matchVars) { }
 
     int pictureWidth(std::string_view name) const override { return size(name).first; }
     int pictureHeight(std::string_view name) const override { return size(name).second; }

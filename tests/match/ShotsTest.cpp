@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, HitTest,
         HitCase{"UpTopAtLastRow", 2, 5, 69 + 24, false},
         HitCase{"UpBottomOnTopRow", 2, 5, 28 + 24, true},
         HitCase{"UpBottomAboveTank", 2, 5, 27 + 24, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MatchFixture, OwnShotsNeverHurtTheShooter)
 {
@@ -379,7 +379,7 @@ TEST_F(ShotPoolTest, PoolGrowsUpToTheSixteenBitIndexAndNoFurther)
 class RestartingHost : public RecordingHost
 {
 public:
-    RestartingHost(MatchVars &vars) : RecordingHost(vars), vars(vars) { }
+    RestartingHost(MatchVars &matchVars) : RecordingHost(matchVars), vars(matchVars) { }
     bool ShowScreen(const std::string &key) override
     {
         RecordingHost::ShowScreen(key);

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, DrawFieldMissing,
         MissingCase{"TankTwoMask", "PicWoodMask", vbTrue, 2},
         MissingCase{"DownShot", "picShotDownMask", vbTrue, 3},
         MissingCase{"UpShot", "picShotUp", vbTrue, 4}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(DrawFieldTest, NextFrameAfterAFailureStartsAgainFromACleanSurface)
 {

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, DrawMaskedSelfMask,
         SelfMaskCase{"OnBlackGrey51", 0xFF000000, 0xFF333333, 0xFF333333},
         SelfMaskCase{"OnColour", 0xFF0FF055, 0xFFFFCC33, 0xFFF00C22},
         SelfMaskCase{"OnWhiteNothingLeft", 0xFFFFFFFF, 0xFFFFCC33, 0xFF000000}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DrawMasked, AlphaByteStaysOpaqueThroughBothSteps)
 {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, DrawMaskedClip,
         ClipCase{"TallInside", 1, 3, 150, 160}, ClipCase{"TallPastTop", 2, -70, 150, 160},
         ClipCase{"TallPastBottom", 0, 90, 150, 160},
         ClipCase{"TallOverBothEdges", 1, -20, 200, 100}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DrawMasked, NullSurfaceIsLeftAloneWithoutHarm)
 {

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, PlainLoopsMatchThePainter,
         CopyCase{"GarbageAlpha", 40, 30, 20, 25, 3, 4, Pair::Separate, Alpha::Garbage},
         CopyCase{"GarbageAlphaSelfMasked", 40, 30, 20, 25, -3, 9, Pair::SelfMasked, Alpha::Garbage},
         CopyCase{"GarbageAlphaUneven", 40, 30, 20, 25, 30, 9, Pair::Uneven, Alpha::Garbage}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlainLoops, OtherFormatsStillDrawThroughThePainter)
 {
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, DrawFieldMatchesThePainter,
         // A surface larger than the background: the clear shows beside and below it.
         FieldCase{"SurfaceLargerThanBackground", vbTrue, 470, 280, 3, 3, 501, 307},
         FieldCase{"SmallSurface", vbTrue, 5, 5, 9, 2, 31, 17, 8}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace tarnwick::test

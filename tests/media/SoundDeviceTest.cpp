@@ -338,7 +338,7 @@ TEST_P(RealSoundCut, NewRequestCutsTheSoundStillPlaying)
 INSTANTIATE_TEST_SUITE_P(By, RealSoundCut,
     ::testing::Values(CutCase{"SilentSound", "Quiet.wav"}, CutCase{"MissingFile", "Missing.wav"},
         CutCase{"DamagedFile", "Damaged.wav"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // What lies at the sound's place, as a hostile user or a broken install might leave it.
 struct FileCase
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RealSoundFiles,
                 return writeTone(p + ".real", 0.6, 0.3) && QFile::link(p + ".real", p);
             },
             true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // Leaves a new server behind at the same address, which the tests after it use.
 TEST_F(RealSound, ServerRestartedUnderARunningPlayerIsUsedFromTheNextSound)

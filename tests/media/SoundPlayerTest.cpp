@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayWavWithoutDevice,
         RequestCase{"DamagedFile", "SND\\Damaged.wav"}, RequestCase{"FolderNotFile", "SND"},
         RequestCase{"Fifo", "SND\\Fifo.wav"}, RequestCase{"LinkToDevZero", "SND\\Zero.wav"},
         RequestCase{"EmptyName", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayWavWithoutDevice, MixedRequestsInQuickSuccessionAllSucceed)
 {
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SoundPath,
         ResolveCase{"ForwardSlash", "SND/Hit.wav", "SND/Hit.wav"},
         ResolveCase{"NestedBackslashes", "a\\b\\c.wav", "a/b/c.wav"},
         ResolveCase{"Absolute", "/tmp/x/Shot.wav", "/tmp/x/Shot.wav"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SoundPathFollowsWorkingDirectory, ResolvedAtEachRequest)
 {

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WaveFileGood,
         GoodCase{"OddDataLengthKeepsWholeFrames",
             riff(chunk("fmt ", fmt(1, 1, 22050, 16)) + chunk("data", frames.left(5))),
             QAudioFormat::Int16, 1, 22050, frames.left(4)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct BadCase
 {
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WaveFileBad,
             riff(chunk("fmt ", fmt(0xFFFE, 1, 22050, 16)) + chunk("data", frames))},
         BadCase{"HugeChunkSizeBeforeData",
             riff(chunk("LIST", "ab", 0xFFFFFFF0) + goodFmt + chunk("data", frames))}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(WaveFile, TheGamesOwnSoundsAreReadable)
 {

@@ -45,8 +45,8 @@ public:
 template <typename Host = RecordingGameHost> class RecordingWindowWith : public MainWindow
 {
 public:
-    explicit RecordingWindowWith(std::unique_ptr<WebOpener> opener)
-        : MainWindow(std::move(opener), nullptr,
+    explicit RecordingWindowWith(std::unique_ptr<WebOpener> webOpener)
+        : MainWindow(std::move(webOpener), nullptr,
             [](const GameHost::Parts &parts) { return std::make_unique<Host>(parts); }),
           sounds(recorder().sounds), framesAtSound(recorder().framesAtSound),
           playersAtSound(recorder().playersAtSound), errors(recorder().errors)
@@ -66,7 +66,7 @@ using RecordingWindow = RecordingWindowWith<>;
 class AnsweringOpener : public WebOpener
 {
 public:
-    explicit AnsweringOpener(int result) : result(result) { }
+    explicit AnsweringOpener(int answer) : result(answer) { }
     void open(const QString &address, std::function<void(int)> done) override
     {
         addresses << address;

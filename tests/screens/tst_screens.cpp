@@ -118,6 +118,47 @@ private slots:
         QCOMPARE(setup->playerName(), QStringLiteral("Ada"));
     }
 
+    void aNameKeepsWholeCharactersWithinTenUnits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+        const QString eAcute = QStringLiteral("e\u0301"); // a letter and its combining mark
+        QTest::newRow("ASCII pasted past the limit")
+            << QString() << 0 << QStringLiteral("ABCDEFGHIJKL") << QStringLiteral("ABCDEFGHIJ");
+        QTest::newRow("ASCII filling the last unit") << QStringLiteral(
+            "ABCDEFGHI") << 9 << QStringLiteral("JK") << QStringLiteral("ABCDEFGHIJ");
+        QTest::newRow("emoji at the cut left out")
+            << QStringLiteral("ABCDEFGHI") << 9 << grin << QStringLiteral("ABCDEFGHI");
+        QTest::newRow("emoji that fits kept")
+            << QStringLiteral("ABCDEFGH") << 8 << grin << QStringLiteral("ABCDEFGH") + grin;
+        QTest::newRow("emoji at the cut of a longer paste")
+            << QString() << 0 << QStringLiteral("ABCDEFGHI") + grin + QStringLiteral("Z")
+            << QStringLiteral("ABCDEFGHI");
+        QTest::newRow("combining mark at the cut: letter left out too") << QStringLiteral(
+            "ABCDEFGH") << 8 << QStringLiteral("X") + eAcute << QStringLiteral("ABCDEFGHX");
+        QTest::newRow("letter with its mark that fits kept")
+            << QStringLiteral("ABCDEFG") << 7 << eAcute << QStringLiteral("ABCDEFG") + eAcute;
+        QTest::newRow("inserted in the middle, the rest of the name stays") << QStringLiteral(
+            "ABCDEFGH") << 2 << QStringLiteral("12") + grin << QStringLiteral("AB12CDEFGH");
+    }
+    void aNameKeepsWholeCharactersWithinTenUnits()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        Stage stage("fraP1");
+        auto *text = child<QLineEdit>(stage.frame, "txtP1");
+        text->setText(before);
+        text->setCursorPosition(cursor);
+        text->insert(inserted); // the way a paste inserts
+        QCOMPARE(text->text(), after);
+        QCOMPARE(static_cast<SetupScreen *>(stage.frame)->playerName(), after);
+    }
+
     void theIntrosNextStopsItsTimerBeforeItReports()
     {
         Stage stage("fraIntro");

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Lookups,
         Entry{"nul_inside",
             [](const TempDir &d) { return d.write("f").string() + std::string(1, '\0') + "x"; },
             false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FileExists, isFalseForAFileThatCannotBeOpened)
 {

@@ -70,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, RecordReading,
         ReadCase{"line_feeds_only", "File: a\nFile: b\n", {"File: a", "File: b"}},
         ReadCase{"lone_cr_stays", "a\rb\r\nc\r\r\n", {"a\rb", "c\r"}},
         ReadCase{"nul_byte", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordCases,
             "info", {"a", "b", "info"}, {"uninstall"},
             {"Now Removing File a...", "Now Removing File b...", kRecordSteps, kFolderStep},
             false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RemovalRunTest, aRecordThatCannotBeOpenedReadsAsEmpty)
 {

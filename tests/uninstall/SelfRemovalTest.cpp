@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileName,
     testing::Values("uninstall", "my uninstall", "it's", "say \"hi\"", "$(touch pwned)",
         "`touch pwned`", "a;touch pwned", "a&touch pwned", "a|touch pwned", "-rf", "-", "*",
         "a b\nrm -f canary", "$HOME", "${IFS}", "a'b'c", "\\", "!x", "~"),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    [](const auto &testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST(SelfRemovalScript, waitsForTheUninstallerToEndThenDeletesItAndItself)
 {
@@ -186,6 +186,6 @@ INSTANTIATE_TEST_SUITE_P(Names, WindowsDelBat,
         BatCase{"percent_doubled", "50%off%PATH%",
             "@Echo off\r\n:S\r\nDel \"50%%off%%PATH%%.exe\"\r\n"
             "If Exist \"50%%off%%PATH%%.exe\" Goto S\r\nDel \"Del.bat\"\r\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Files, StartupRejects,
         BadFile{"damaged_folder",
             kProgram + std::string(30, '\x01') + testscramble::scramble("T", 50),
             ErrorNumber::TrailerDamaged, "folder"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Startup, aMissingOrUnreadableExecutableIsReported)
 {

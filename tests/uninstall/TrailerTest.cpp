@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DescrambleRoundTrip,
         RoundTrip{"fifty_plain", "Tarnwick - A Two-Player Tank Duel For The Desktop", 50},
         RoundTrip{"punctuation", "It's \"the\" $game; & `more`", 50},
         RoundTrip{"zero_codes", std::string(10, '\0'), 30}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Descramble, decodesAHandWorkedField)
 {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, DescrambleOutOfRange,
         OutOfRange{"after_valid_steps", bytes({10, 20, 78, 26, 86}), 73},
         OutOfRange{"above_255", bytes({255}), -1},
         OutOfRange{"all_zero_bytes", std::string(50, '\0'), 73}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Descramble, takesAtMost32767Characters)
 {
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MakeTrailerRejects,
         Rejected{"before_padding", "\xF3", "", "sum to 256"},
         Rejected{"last_with_seed", std::string(49, '\x01') + "\xC0", "", "seed"},
         Rejected{"folder_sum", "", "ab\xFE", "folder"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MakeTrailer, acceptsASumOfExactly255)
 {
