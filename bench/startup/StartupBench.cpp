@@ -175,7 +175,13 @@ int main(int, char **)
         return 0;
     }
     const std::string displayName = ":" + std::to_string(*number);
-    Display *display = XOpenDisplay(displayName.c_str());
+    // A busy machine may take a moment between the number and the first connection.
+    Display *display = nullptr;
+    for (int attempt = 0; attempt < 50 && display == nullptr; ++attempt) {
+        display = XOpenDisplay(displayName.c_str());
+        if (display == nullptr)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     if (display == nullptr) {
         stop(server);
         std::printf("display %s does not answer: start-up not measured\n", displayName.c_str());
