@@ -70,8 +70,9 @@ void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-/// Starts Xvfb on a display number it picks itself; returns that number, or nothing.
-std::optional<int> startX(pid_t &server)
+/// Starts Xvfb on the display number given, or on one it picks itself; returns the number,
+/// or nothing.
+std::optional<int> startX(pid_t &server, const char *number = nullptr)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -82,10 +83,16 @@ std::optional<int> startX(pid_t &server)
     posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const char *argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-br",
-        "-nolisten", "tcp", "-noreset", nullptr};
-    const int failed
-        = posix_spawnp(&server, "Xvfb", &actions, nullptr, const_cast<char **>(argv), environ);
+    // The display, where one is given, comes first.
+    std::vector<const char *> argv{"Xvfb"};
+    if (number != nullptr)
+        argv.push_back(number);
+    for (const char *option :
+        {"-displayfd", "3", "-screen", "0", "1024x768x24", "-br", "-nolisten", "tcp", "-noreset"})
+        argv.push_back(option);
+    argv.push_back(nullptr);
+    const int failed = posix_spawnp(
+        &server, "Xvfb", &actions, nullptr, const_cast<char **>(argv.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (failed != 0) {
@@ -158,6 +165,18 @@ Launch launch(Display *display, const char *program, const std::vector<std::stri
     return result;
 }
 
+// A busy machine may take a moment between the number and the first connection.
+Display *openDisplay(const std::string &name)
+{
+    Display *display = nullptr;
+    for (int attempt = 0; attempt < 30 && display == nullptr; ++attempt) {
+        display = XOpenDisplay(name.c_str());
+        if (display == nullptr)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return display;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -169,21 +188,28 @@ double median(std::vector<double> values)
 int main(int, char **)
 {
     pid_t server = -1;
-    const std::optional<int> number = startX(server);
+    std::optional<int> number = startX(server);
     if (!number) {
         std::printf("no Xvfb: start-up not measured\n");
         return 0;
     }
-    const std::string displayName = ":" + std::to_string(*number);
-    // A busy machine may take a moment between the number and the first connection.
-    Display *display = nullptr;
-    for (int attempt = 0; attempt < 50 && display == nullptr; ++attempt) {
-        display = XOpenDisplay(displayName.c_str());
-        if (display == nullptr)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::string displayName = ":" + std::to_string(*number);
+    Display *display = openDisplay(displayName);
+    if (display == nullptr) {
+        // Seen after a run of other X tests: the lowest free number did not answer. Once more
+        // on a number of our own, well away from the ones tests pick.
+        stop(server);
+        int spare = 150 + static_cast<int>(getpid() % 100);
+        while (access(("/tmp/.X" + std::to_string(spare) + "-lock").c_str(), F_OK) == 0)
+            ++spare;
+        const std::string wanted = ":" + std::to_string(spare);
+        number = startX(server, wanted.c_str());
+        displayName = wanted;
+        display = number ? openDisplay(displayName) : nullptr;
     }
     if (display == nullptr) {
-        stop(server);
+        if (number)
+            stop(server);
         std::printf("display %s does not answer: start-up not measured\n", displayName.c_str());
         return 0;
     }
