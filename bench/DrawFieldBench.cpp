@@ -4,10 +4,16 @@
 // a plain copy of as many bytes as that frame writes to the surface.
 #include "media/Drawing.h"
 #include "media/SpriteSheet.h"
+#include "screens/PlaySurface.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QProcess>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +91,89 @@ void BM_CopyFloor(benchmark::State &state)
 }
 BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMicrosecond);
 
+// One tick from the field drawing to the window's pixels: DrawField on the play surface, then
+// the repaint that the tick asks for, through the window's backing store, at the application's
+// device pixel ratio (the name's number). The run at ratio 2 is a second process.
+void BM_PaintPlay(benchmark::State &state)
+{
+    const MatchVars v = busyField();
+    PlaySurface picPlay;
+    picPlay.show();
+    QCoreApplication::processEvents();
+    bool failed = false;
+    for (auto _ : state) {
+        DrawField(picPlay.surface(), v, [&failed](const std::string &) { failed = true; });
+        picPlay.repaint(PlaySurface::drawingRect());
+        benchmark::ClobberMemory();
+    }
+    if (failed)
+        state.SkipWithError("DrawField reported an error");
+}
+
+constexpr char paintOnly[] = "TARNWICK_BENCH_PAINT_ONLY";
+
+// The ratio-2 run: this program again, at Qt's scale factor 2, with the paint benchmark alone.
+void runPaintAtScaleTwo(const char *self, int argc, char **argv)
+{
+    QStringList arguments{QStringLiteral("--benchmark_filter=BM_PaintPlay")};
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_min_time", 20) == 0)
+            arguments << QString::fromLocal8Bit(argv[i]);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QString::fromLatin1(paintOnly), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    std::fflush(stdout);
+    child.start(QString::fromLocal8Bit(self), arguments);
+    if (!child.waitForFinished(120000))
+        child.kill();
+}
+
+// Keeps the mean time of each run beside the usual console output.
+class KeepingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                microseconds[run.benchmark_name()] = run.GetAdjustedRealTime()
+                    / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+    }
+    std::map<std::string, double> microseconds;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The paint benchmark needs widgets, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::vector<char *> originalArgs(argv, argv + argc);
+    QApplication app(argc, argv);
+    const int scale = qRound(app.devicePixelRatio());
+    benchmark::RegisterBenchmark(("BM_PaintPlay/" + std::to_string(scale)).c_str(), BM_PaintPlay)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (qEnvironmentVariableIsSet(paintOnly))
+        return 0;
+    if (scale == 1)
+        runPaintAtScaleTwo(originalArgs[0], static_cast<int>(originalArgs.size()),
+            const_cast<char **>(originalArgs.data()));
+    const auto field = reporter.microseconds.find("BM_DrawField");
+    const auto floor = reporter.microseconds.find("BM_CopyFloor");
+    if (field != reporter.microseconds.end() && floor != reporter.microseconds.end()
+        && floor->second > 0)
+        std::printf("drawfield %.1f us, floor %.1f us, ratio %.2f\n", field->second, floor->second,
+            field->second / floor->second);
+    return 0;
+}

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 namespace tarnwick {
 
@@ -25,8 +27,8 @@ int roundHalfEven(float value)
 // calling thread. AND and XOR act on each pixel alone, so the result is the same.
 constexpr int bandRows = 64;
 
-// One raster step: the whole picture at its own size (read from the picture at every copy),
-// clipped to the surface by the painter.
+// One raster step through the painter: the whole picture at its own size (read from the
+// picture at every copy), clipped to the surface by the painter.
 void rasterStep(
     QPainter &painter, QPainter::CompositionMode op, const QImage &picture, int x, int y)
 {
@@ -52,14 +54,158 @@ void xorStep(QPainter &painter, const QImage &image, int x, int y)
     rasterStep(painter, QPainter::RasterOp_SourceXorDestination, image, x, y);
 }
 
-void drawShots(QPainter &painter, const SpriteSheet &sheet, const std::vector<ShotRec> &shots,
+// The plain loops. Both raster operations leave the alpha byte of a Format_RGB32 surface set,
+// whatever the pictures hold there, as Qt's do.
+constexpr std::uint32_t opaque = 0xFF000000U;
+
+/// The part of a picture placed at (x, y) that lies on the surface, in both coordinates.
+struct Span
+{
+    int fromX, fromY; ///< in the picture
+    int toX, toY; ///< on the surface
+    int width, height;
+};
+
+// Clipped once per copy; 64-bit sums, as a position may lie anywhere an int reaches.
+std::optional<Span> clip(const QImage &surface, const QImage &picture, int x, int y)
+{
+    const long long left = std::max<long long>(0, x);
+    const long long top = std::max<long long>(0, y);
+    const long long right = std::min<long long>(surface.width(), 0LL + x + picture.width());
+    const long long bottom = std::min<long long>(surface.height(), 0LL + y + picture.height());
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return Span{static_cast<int>(left - x), static_cast<int>(top - y), static_cast<int>(left),
+        static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
+bool plain(const QImage &picture)
+{
+    return picture.format() == QImage::Format_RGB32;
+}
+
+std::uint32_t *row(QImage &surface, const Span &span, int r)
+{
+    // bits() detaches once; every later call on the same image is a plain pointer sum.
+    return reinterpret_cast<std::uint32_t *>(
+               surface.bits() + (span.toY + r) * surface.bytesPerLine())
+        + span.toX;
+}
+
+const std::uint32_t *row(const QImage &picture, const Span &span, int r)
+{
+    return reinterpret_cast<const std::uint32_t *>(
+               picture.constBits() + (span.fromY + r) * picture.bytesPerLine())
+        + span.fromX;
+}
+
+// The loops below are written for the vectoriser: restrict pointers, a counted inner loop,
+// one expression per pixel.
+
+// AND with the mask, then XOR with the image, in one pass: ((d AND m) OR A) XOR i OR A is
+// (d AND m XOR i) OR A, so nothing is lost by not storing the pixel in between.
+void maskedRow(std::uint32_t *__restrict to, const std::uint32_t *__restrict mask,
+    const std::uint32_t *__restrict image, int width)
+{
+    for (int i = 0; i < width; ++i)
+        to[i] = ((to[i] & mask[i]) ^ image[i]) | opaque;
+}
+
+// A picture that is its own mask: (d AND p) XOR p.
+void selfMaskedRow(std::uint32_t *__restrict to, const std::uint32_t *__restrict picture, int width)
+{
+    for (int i = 0; i < width; ++i)
+        to[i] = ((to[i] & picture[i]) ^ picture[i]) | opaque;
+}
+
+// A picture that is its own mask laid on a surface just cleared to `clear`: p AND NOT clear,
+// written without reading the surface.
+void selfMaskedOnClearRow(std::uint32_t *__restrict to, const std::uint32_t *__restrict picture,
+    std::uint32_t clear, int width)
+{
+    for (int i = 0; i < width; ++i)
+        to[i] = (picture[i] & ~clear) | opaque;
+}
+
+void andRow(std::uint32_t *__restrict to, const std::uint32_t *__restrict mask, int width)
+{
+    for (int i = 0; i < width; ++i)
+        to[i] = (to[i] & mask[i]) | opaque;
+}
+
+void xorRow(std::uint32_t *__restrict to, const std::uint32_t *__restrict image, int width)
+{
+    for (int i = 0; i < width; ++i)
+        to[i] = (to[i] ^ image[i]) | opaque;
+}
+
+template <typename RowStep>
+void eachRow(QImage &surface, const QImage &picture, int x, int y, RowStep step)
+{
+    const std::optional<Span> span = clip(surface, picture, x, y);
+    if (!span)
+        return;
+    for (int r = 0; r < span->height; ++r)
+        step(row(surface, *span, r), row(picture, *span, r), span->width);
+}
+
+// DrawMasked on a plain surface with plain pictures; false when the painter must do it.
+bool drawMaskedPlain(QImage &surface, const QImage &mask, const QImage &image, int x, int y)
+{
+    if (!plain(surface) || !plain(mask) || !plain(image))
+        return false;
+    if (&mask == &image || mask.cacheKey() == image.cacheKey()) {
+        eachRow(surface, image, x, y, selfMaskedRow);
+    } else if (mask.size() == image.size()) {
+        const std::optional<Span> span = clip(surface, image, x, y);
+        if (!span)
+            return true;
+        for (int r = 0; r < span->height; ++r)
+            maskedRow(
+                row(surface, *span, r), row(mask, *span, r), row(image, *span, r), span->width);
+    } else {
+        // Pictures of two sizes clip apart: step by step, as the painter would.
+        eachRow(surface, mask, x, y, andRow);
+        eachRow(surface, image, x, y, xorRow);
+    }
+    return true;
+}
+
+// The word QImage::fill writes for a colour on a Format_RGB32 surface.
+std::uint32_t fillWord(const QColor &colour)
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(colour);
+    return *reinterpret_cast<const std::uint32_t *>(one.constBits());
+}
+
+// Step 1 and 2 of the field: the clear and, where given, the background drawn through itself.
+// When the background covers the whole surface, the clear is never seen and both are one pass.
+void clearField(QImage &surface, const QImage *background)
+{
+    static const std::uint32_t clear = fillWord(SystemColor::menuText);
+    if (background != nullptr && plain(surface) && plain(*background)) {
+        const std::optional<Span> span = clip(surface, *background, 0, 0);
+        if (span && span->width == surface.width() && span->height == surface.height()) {
+            for (int r = 0; r < span->height; ++r)
+                selfMaskedOnClearRow(
+                    row(surface, *span, r), row(*background, *span, r), clear, span->width);
+            return;
+        }
+    }
+    surface.fill(SystemColor::menuText);
+    if (background != nullptr)
+        DrawMasked(surface, *background, *background, 0, 0);
+}
+
+void drawShots(QImage &surface, const SpriteSheet &sheet, const std::vector<ShotRec> &shots,
     QStringView maskName, QStringView imageName)
 {
     const std::size_t count = shots.size(); // the upper bound is read once
     for (std::size_t i = 0; i < count; ++i) {
         const ShotRec &shot = shots[i];
         if (shot.Active != 0)
-            DrawMasked(painter, sheet.picture(maskName), sheet.picture(imageName), shot.X, shot.Y);
+            DrawMasked(surface, sheet.picture(maskName), sheet.picture(imageName), shot.X, shot.Y);
     }
 }
 
@@ -75,6 +221,8 @@ void DrawMasked(QImage &surface, const QImage &mask, const QImage &image, int x,
 {
     if (surface.isNull())
         return; // nothing to draw on: everything is clipped away
+    if (drawMaskedPlain(surface, mask, image, x, y))
+        return;
     QPainter painter(&surface);
     DrawMasked(painter, mask, image, x, y);
 }
@@ -88,28 +236,31 @@ void DrawField(
 void DrawField(QImage &surface, const SpriteSheet &sheet, const MatchVars &v,
     const std::function<void(const std::string &)> &showError)
 {
-    surface.fill(SystemColor::menuText);
     if (surface.isNull())
         return;
     std::string failure;
-    {
-        // One painter for the whole field: opening one per copy costs more than the copies.
-        QPainter painter(&surface);
-        try {
-            if (v.blnShowBG != 0)
-                DrawMasked(painter, sheet.picture(u"picBG"), sheet.picture(u"picBG"), 0, 0);
-            DrawMasked(painter, sheet.picture(u"picBlueMask"), sheet.picture(u"picBlue"), v.intP1X,
-                v.intP1Y);
-            DrawMasked(painter, sheet.picture(u"PicWoodMask"), sheet.picture(u"PicWood"), v.intP2X,
-                v.intP2Y);
-            drawShots(painter, sheet, v.P1Shots, u"picShotDownMask", u"picShotDown");
-            drawShots(painter, sheet, v.P2Shots, u"picShotUpMask", u"picShotUp");
-        } catch (const std::exception &error) {
-            failure = error.what();
+    try {
+        const QImage *background = nullptr;
+        if (v.blnShowBG != 0) {
+            try {
+                background = &sheet.picture(u"picBG");
+            } catch (const std::exception &) {
+                surface.fill(SystemColor::menuText); // the step before the failing one
+                throw;
+            }
         }
+        clearField(surface, background);
+        DrawMasked(
+            surface, sheet.picture(u"picBlueMask"), sheet.picture(u"picBlue"), v.intP1X, v.intP1Y);
+        DrawMasked(
+            surface, sheet.picture(u"PicWoodMask"), sheet.picture(u"PicWood"), v.intP2X, v.intP2Y);
+        drawShots(surface, sheet, v.P1Shots, u"picShotDownMask", u"picShotDown");
+        drawShots(surface, sheet, v.P2Shots, u"picShotUpMask", u"picShotUp");
+    } catch (const std::exception &error) {
+        failure = error.what();
     }
-    // Reported after the painter is closed: the error box runs its own event loop, which may
-    // repaint from this surface.
+    // Reported once the frame is left as it is: the error box runs its own event loop, which
+    // may repaint from this surface.
     if (!failure.empty())
         showError(failure);
 }

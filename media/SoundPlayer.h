@@ -2,32 +2,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QBuffer>
-#include <QObject>
+#include "media/SoundFiles.h"
+#include "media/SoundOutput.h"
+
 #include <QString>
 #include <functional>
-#include <memory>
 #include <string>
-
-class QAudioSink;
 
 namespace tarnwick {
 
 /// Plays the game's wave files one at a time: a new request cuts the sound still playing.
-/// The file is read when it is played, resolved against the working directory. Create and
-/// destroy it while the application object exists; it plays through the application's
-/// event loop.
+/// The file is looked at when it is played, resolved against the working directory, and read
+/// again whenever it has changed. Every sound goes into one output stream that stays open.
 class SoundPlayer
 {
 public:
-    SoundPlayer();
-    ~SoundPlayer();
-
     /// Starts the file and returns at once; true once the request is made. A missing,
-    /// unreadable or damaged file is no error: the request stops the sound still playing and
-    /// stays silent (there is no system alert sound to fall back on). No reachable sound
-    /// device is no error either: nothing is heard and the game goes on. A failure of the
-    /// player itself goes to the error reporter, and false.
+    /// unreadable, damaged or oversized file, or anything but a regular file, is no error:
+    /// the request stops the sound still playing and stays silent (there is no system alert
+    /// sound to fall back on). No reachable sound device is no error either: nothing is heard
+    /// and the game goes on; a device that comes back is used from the next request on. A
+    /// failure of the player itself goes to the error reporter, and false.
     bool PlayWav(const std::string &fileName);
 
     void setErrorReporter(std::function<void(const std::string &)> report);
@@ -36,11 +31,12 @@ public:
     /// directory as it is now.
     static QString resolve(const std::string &fileName);
 
-private:
-    void stopPlaying();
+    /// The files, for a look at how often they were read.
+    const SoundFiles &files() const { return sounds; }
 
-    QBuffer source; ///< the frames being played; outlives the sink
-    std::unique_ptr<QAudioSink> sink; ///< one per sound, so each may have its own format
+private:
+    SoundFiles sounds;
+    SoundOutput output;
     std::function<void(const std::string &)> reportError;
 };
 

@@ -5,15 +5,37 @@
 #include "screens/PictureWidget.h"
 #include "screens/Product.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QTimer>
 
 namespace tarnwick {
 
+namespace {
+// Filled once, before the first window, by preloadArt; read-only after that.
+QHash<QString, QImage> &decodedArt()
+{
+    static QHash<QString, QImage> pictures;
+    return pictures;
+}
+} // namespace
+
+void preloadArt()
+{
+    const QDir folder(QStringLiteral(":/art"));
+    for (const QString &file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
+        decodedArt().insert(file.chopped(4), QImage(folder.filePath(file)));
+}
+
 QImage art(const char *name)
 {
-    return QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
+    const QString key = QLatin1String(name);
+    const auto decoded = decodedArt().constFind(key);
+    if (decoded != decodedArt().constEnd())
+        return decoded.value();
+    return QImage(QStringLiteral(":/art/%1.png").arg(key));
 }
 
 void styleLabel(QLabel *label, const QString &name, const QString &text, const QFont &font,

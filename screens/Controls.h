@@ -24,6 +24,10 @@ class PictureWidget;
 /// A picture of the compiled-in art by its file name without the extension.
 QImage art(const char *name);
 
+/// Decodes every picture of the compiled-in art ahead of its use; art() then hands out the
+/// decoded pictures. Called once, before the first window, from any one thread.
+void preloadArt();
+
 /// Shape borders of the layout, pixels: an outline, the game-over buttons, a chosen option.
 inline constexpr int thinBorder = 1;
 inline constexpr int buttonBorder = 2;

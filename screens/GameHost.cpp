@@ -119,7 +119,7 @@ void GameHost::DrawField()
     PlaySurface &picPlay = with.fraPlay.field();
     tarnwick::DrawField(picPlay.surface(), with.vars,
         [this](const std::string &description) { showError(description); });
-    picPlay.update();
+    picPlay.updateDrawing();
 }
 
 void GameHost::processEvents()

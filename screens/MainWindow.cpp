@@ -140,6 +140,9 @@ bool MainWindow::ShowScreen(const std::string &key)
             StartMatch(myVars, *matchHost);
             pads->keySlots().matchStarted();
             fraPlay->syncHealthBars(myVars);
+            // The screen is painted only once this event is done: drawn here, its first
+            // picture is the field as the first tick finds it, not a bare black surface.
+            matchHost->DrawField();
         } else if (key == overScreen) {
             fraOver->placeAndShow();
             fraOver->nameWinner(myVars.shpP1TOPWidth, myVars.shpP2TOPWidth, fraPlay->playerName(1),

@@ -6,7 +6,9 @@
 #include "screens/KeyCodes.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -41,11 +43,44 @@ PlaySurface::PlaySurface(QWidget *parent)
     setCursor(Qt::CrossCursor);
 }
 
-void PlaySurface::paintEvent(QPaintEvent *)
+namespace {
+// Every pixel of `from` as an n x n block of `to`: what the painter makes of the picture at a
+// whole-number scale without smoothing, without its general scaling path (ten times slower).
+void blowUp(const QImage &from, QImage &to, int n)
+{
+    const int w = from.width();
+    const qsizetype rowBytes = qsizetype(w) * n * 4;
+    for (int y = 0; y < from.height(); ++y) {
+        const auto *in = reinterpret_cast<const quint32 *>(from.constScanLine(y));
+        auto *out = reinterpret_cast<quint32 *>(to.scanLine(y * n));
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < n; ++k)
+                out[x * n + k] = in[x];
+        for (int r = 1; r < n; ++r)
+            std::memcpy(to.scanLine(y * n + r), out, static_cast<size_t>(rowBytes));
+    }
+}
+} // namespace
+
+void PlaySurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), frame);
-    painter.drawImage(QPoint(borderWidth, borderWidth), drawing);
+    // A tick repaints the drawing alone; the border only comes with a whole repaint.
+    if (!drawingRect().contains(event->rect()))
+        painter.drawImage(QPoint(0, 0), frame);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int n = qRound(ratio);
+    if (n <= 1 || ratio != n || painter.worldTransform().isScaling()) {
+        painter.drawImage(drawingRect().topLeft(), drawing);
+        return;
+    }
+    if (scaledDrawing.size() != drawing.size() * n)
+        scaledDrawing = QImage(drawing.size() * n, QImage::Format_RGB32);
+    blowUp(drawing, scaledDrawing, n);
+    // In device pixels: under any scale the painter takes its general scaling path, even for
+    // a picture that already has the device's pixel ratio.
+    painter.setWorldTransform(QTransform::fromScale(1.0 / n, 1.0 / n));
+    painter.drawImage(drawingRect().topLeft() * n, scaledDrawing);
 }
 
 void PlaySurface::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 namespace tarnwick {
@@ -21,8 +22,12 @@ public:
 
     explicit PlaySurface(QWidget *parent = nullptr);
 
-    /// The drawing area; paint into it, then call update().
+    /// The drawing area; paint into it, then call updateDrawing().
     QImage &surface() { return drawing; }
+    /// Where the drawing area lies in the widget.
+    static QRect drawingRect() { return {borderWidth, borderWidth, drawingWidth, drawingHeight}; }
+    /// Asks for a repaint of the drawing area alone: the border around it never changes.
+    void updateDrawing() { update(drawingRect()); }
 
 signals:
     void keyCodeDown(int code);
@@ -37,6 +42,7 @@ protected:
 private:
     QImage drawing;
     QImage frame;
+    QImage scaledDrawing; ///< the drawing at the device's whole-number pixel ratio
     // The code each physical key went down with: its release then clears that code even when
     // Shift changed what the key reads as in between.
     QHash<quint32, int> codeByScanCode;

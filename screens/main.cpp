@@ -6,10 +6,12 @@
 #include "screens/HostLink.h"
 #include "screens/MainWindow.h"
 #include "screens/Product.h"
+#include "screens/StartUp.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,12 @@ int main(int argc, char *argv[])
         std::fputs(start.error.c_str(), stderr);
         return start.exitStatus;
     }
+    // Fonts and pictures are read while the application object connects to the display.
+    tarnwick::EarlyLoader loader;
+    std::optional<tarnwick::DisplayGuard> guard(std::in_place, "tarnwick", argc, argv);
     QApplication app(argc, argv);
+    guard.reset();
+    loader.wait();
     QApplication::setApplicationName(tarnwick::productTitle());
     QApplication::setApplicationVersion(tarnwick::productVersion());
     // Only Close Window on the advert window ends the game.

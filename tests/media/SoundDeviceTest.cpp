@@ -3,6 +3,7 @@
 // The real sound path: a PulseAudio server of the test's own with a null sink, the game's
 // player playing to it, and parec recording what the sink put out.
 #include "media/SoundPlayer.h"
+#include "tests/media/MemoryUse.h"
 #include "tests/media/WavWriting.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 namespace tarnwick::test {
 namespace {
@@ -72,8 +74,15 @@ public:
         env.remove("PULSE_SERVER");
         server.setProcessEnvironment(env);
         server.setProcessChannelMode(QProcess::MergedChannels);
-        server.setStandardOutputFile(dir.filePath("server.log"));
+        server.setStandardOutputFile(dir.filePath("server.log"), QIODevice::Append);
         dieWithParent(server);
+        start();
+    }
+
+    ~SoundServer() { stop(); }
+
+    void start()
+    {
         // Run as root in CI: -n and --system=no keep it a plain per-user server all the same.
         server.start("pulseaudio",
             {"--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-n", "--system=no",
@@ -82,7 +91,8 @@ public:
                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
     }
 
-    ~SoundServer()
+    /// Ends the server as a user's session would when it restarts it.
+    void stop()
     {
         server.terminate();
         if (!server.waitForFinished(2000))
@@ -329,6 +339,102 @@ INSTANTIATE_TEST_SUITE_P(By, RealSoundCut,
     ::testing::Values(CutCase{"SilentSound", "Quiet.wav"}, CutCase{"MissingFile", "Missing.wav"},
         CutCase{"DamagedFile", "Damaged.wav"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// What lies at the sound's place, as a hostile user or a broken install might leave it.
+struct FileCase
+{
+    const char *name;
+    std::function<bool(const QString &path)> make;
+    bool heard;
+};
+
+class RealSoundFiles : public RealSound, public ::testing::WithParamInterface<FileCase>
+{
+};
+
+constexpr int requestLimitMs = 1000; ///< a request that takes longer is stuck, not slow
+constexpr long long memoryLimitKb = 64 * 1024;
+
+TEST_P(RealSoundFiles, PlaysOrStaysSilentAtOnceAndWithinBoundedMemory)
+{
+    const QString path = file("Sound.wav");
+    ASSERT_TRUE(GetParam().make(path));
+    SoundPlayer player;
+    std::vector<std::string> errors;
+    player.setErrorReporter([&errors](const std::string &e) { errors.push_back(e); });
+    const long long before = residentKb();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(player.PlayWav(path.toStdString()));
+    EXPECT_LT(clock.elapsed(), requestLimitMs);
+    EXPECT_LT(residentKb() - before, memoryLimitKb);
+    if (GetParam().heard) {
+        EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+            << "loud windows: " << recorder->loudWindows();
+    } else {
+        runEventsFor(600);
+        EXPECT_EQ(recorder->loudWindows(), 0);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+bool resized(const QString &path, qint64 size)
+{
+    return writeTone(path, 0.6, 1.0) && QFile::resize(path, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RealSoundFiles,
+    ::testing::Values(
+        FileCase{"Fifo",
+            [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+            false},
+        FileCase{
+            "LinkToDevZero", [](const QString &p) { return QFile::link("/dev/zero", p); }, false},
+        FileCase{"Folder", [](const QString &p) { return QDir().mkdir(p); }, false},
+        // A valid sound padded, sparsely, far past the bound: not read at all.
+        FileCase{"Oversize", [](const QString &p) { return resized(p, 300LL << 20); }, false},
+        FileCase{"JustOverTheBound",
+            [](const QString &p) { return resized(p, SoundFiles::maxBytes + 1); }, false},
+        FileCase{
+            "AtTheBound", [](const QString &p) { return resized(p, SoundFiles::maxBytes); }, true},
+        // The data chunk claims a second; half of it is there and is played.
+        FileCase{"Truncated", [](const QString &p) { return resized(p, 44 + 22050); }, true},
+        FileCase{"LinkToASound",
+            [](const QString &p) {
+                return writeTone(p + ".real", 0.6, 0.3) && QFile::link(p + ".real", p);
+            },
+            true}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// Leaves a new server behind at the same address, which the tests after it use.
+TEST_F(RealSound, ServerRestartedUnderARunningPlayerIsUsedFromTheNextSound)
+{
+    ASSERT_TRUE(writeTone(file("Shot.wav"), 0.6, 0.3));
+    const std::string path = file("Shot.wav").toStdString();
+    SoundPlayer player;
+    std::vector<std::string> errors;
+    player.setErrorReporter([&errors](const std::string &e) { errors.push_back(e); });
+    ASSERT_TRUE(player.PlayWav(path));
+    ASSERT_TRUE(recorder->heard(shotWindows, hearLimitMs)) << "not heard before the restart";
+    recorder.reset();
+
+    SoundServer &server = *SoundServerEnvironment::server;
+    server.stop();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(player.PlayWav(path)); // no server: silence, and at once
+    EXPECT_LT(clock.elapsed(), requestLimitMs);
+    runEventsFor(300);
+
+    server.start();
+    ASSERT_TRUE(server.ready()) << server.log().toStdString();
+    recorder = std::make_unique<Recorder>(server);
+    ASSERT_TRUE(recorder->started());
+    EXPECT_TRUE(player.PlayWav(path));
+    EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+        << "the restarted server was not used; loud windows: " << recorder->loudWindows();
+    EXPECT_TRUE(errors.empty());
+}
 
 } // namespace
 } // namespace tarnwick::test

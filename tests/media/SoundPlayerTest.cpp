@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tarnwick::test {
 namespace {
@@ -40,6 +42,8 @@ protected:
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("RIFF\xff\xff\xff\xffWAVEfmt garbage that is no wave");
         damaged.close();
+        ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("SND/Fifo.wav")).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("SND/Zero.wav")));
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
     }
@@ -68,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PlayWavWithoutDevice,
         RequestCase{"MissingFile", "SND\\Hit.wav"},
         RequestCase{"MissingFolder", "NoSuch\\Shot.wav"},
         RequestCase{"DamagedFile", "SND\\Damaged.wav"}, RequestCase{"FolderNotFile", "SND"},
+        RequestCase{"Fifo", "SND\\Fifo.wav"}, RequestCase{"LinkToDevZero", "SND\\Zero.wav"},
         RequestCase{"EmptyName", ""}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
@@ -78,6 +83,43 @@ TEST_F(PlayWavWithoutDevice, MixedRequestsInQuickSuccessionAllSucceed)
         {"SND\\Shot.wav", "SND\\Hit.wav", "SND\\Shot.wav", "SND\\Damaged.wav", "SND\\Shot.wav"})
         EXPECT_TRUE(player.PlayWav(file));
     runEventsFor(300);
+}
+
+// The file is looked at at every request and read again only when it has changed.
+TEST_F(PlayWavWithoutDevice, UnchangedFileIsReadOnceAndAChangedOneAgain)
+{
+    SoundPlayer player;
+    const QString shot = dir.filePath("SND/Shot.wav");
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(player.PlayWav("SND\\Shot.wav"));
+    EXPECT_EQ(player.files().reads(), 1);
+
+    // The file system's clock may not tick between two writes: the times are set here.
+    const auto stampFile = [&shot](const QDateTime &when) {
+        QFile touched(shot);
+        return touched.open(QIODevice::ReadWrite)
+            && touched.setFileTime(when, QFileDevice::FileModificationTime);
+    };
+    const QDateTime first = QFileInfo(shot).lastModified();
+
+    // Same size, new contents and a new modification time.
+    ASSERT_TRUE(writeTone(shot, 0.1, 0.25));
+    ASSERT_TRUE(stampFile(first.addSecs(2)));
+    ASSERT_TRUE(player.PlayWav("SND\\Shot.wav"));
+    EXPECT_EQ(player.files().reads(), 2);
+    ASSERT_TRUE(player.PlayWav("SND\\Shot.wav"));
+    EXPECT_EQ(player.files().reads(), 2);
+
+    // Another length under the same modification time is a change as well.
+    ASSERT_TRUE(writeTone(shot, 0.1, 0.5));
+    ASSERT_TRUE(stampFile(first.addSecs(2)));
+    ASSERT_TRUE(player.PlayWav("SND\\Shot.wav"));
+    EXPECT_EQ(player.files().reads(), 3);
+
+    // Neither a missing file nor a FIFO is read.
+    ASSERT_TRUE(player.PlayWav("SND\\Hit.wav"));
+    ASSERT_TRUE(player.PlayWav("SND\\Fifo.wav"));
+    EXPECT_EQ(player.files().reads(), 3);
 }
 
 struct ResolveCase

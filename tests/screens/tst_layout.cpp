@@ -3,9 +3,11 @@
 // What each screen looks like: controls at their places, fonts, and pixels of a grab.
 // Runs at scale 1 and, as a second test, at QT_SCALE_FACTOR=2, where every pixel of the layout
 // must become a uniform 2 x 2 block.
+#include "media/Drawing.h"
 #include "media/SpriteSheet.h"
 #include "screens/AdvertWindow.h"
 #include "screens/Fonts.h"
+#include "screens/PlaySurface.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <QLabel>
@@ -318,6 +320,39 @@ private slots:
         Grab hit(w.get());
         COMPARE_RGB(hit.inFrame(4 + 60, 4 + 8), highlight);
         COMPARE_RGB(hit.inFrame(4 + 100, 4 + 8), activeBorder);
+    }
+
+    void thePlayScreensFirstPictureIsTheDrawnField()
+    {
+        // No tick has run yet: the first picture of the screen must already show the field,
+        // with both tanks at their start places.
+        w->myVars.strPlayers = "CC";
+        w->ShowScreen("Play");
+        holdTimer(w.get(), "tmrPlay");
+        Grab grab(w.get());
+        const SpriteSheet &sheet = SpriteSheet::frmHold();
+        const QImage &bg = sheet.picture(u"picBG");
+        COMPARE_RGB(grab.inFrame(10 + 3, 26 + 200), bg.pixel(3, 200) | 0xff000000);
+        QImage expected(
+            PlaySurface::drawingWidth, PlaySurface::drawingHeight, QImage::Format_RGB32);
+        DrawField(expected, w->myVars, [](const std::string &) {});
+        for (const QPoint p : {QPoint(w->myVars.intP1X + 10, w->myVars.intP1Y + 15),
+                 QPoint(w->myVars.intP2X + 10, w->myVars.intP2Y + 15), QPoint(200, 120)})
+            COMPARE_RGB(grab.inFrame(10 + p.x(), 26 + p.y()), expected.pixel(p));
+
+        // Every pixel of the drawing area, at the device's pixel ratio: each drawing pixel is
+        // a uniform block, in its place.
+        const QImage shot
+            = child(w.get(), "picPlay")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int n = qRound(shot.devicePixelRatio());
+        const QPoint at = PlaySurface::drawingRect().topLeft();
+        int wrong = 0;
+        for (int y = 0; y < expected.height() * n; ++y)
+            for (int x = 0; x < expected.width() * n; ++x)
+                if ((shot.pixel(at.x() * n + x, at.y() * n + y) | 0xff000000)
+                    != (expected.pixel(x / n, y / n) | 0xff000000))
+                    ++wrong;
+        QCOMPARE(wrong, 0);
     }
 
     void theGameOverScreenShowsItsButtons()

@@ -7,10 +7,32 @@
 
 #include <QApplication>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Without a display Qt aborts with advice to reinstall; one line naming the display says what
+// is wrong. Qt's own lines about the display platform are dropped for it.
+QtMessageHandler qtHandler = nullptr;
+void displayMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        const char *display = std::getenv("DISPLAY");
+        const char *platform = std::getenv("QT_QPA_PLATFORM");
+        std::fprintf(stderr, "uninstall: cannot open the display \"%s\" (platform %s)\n",
+            display ? display : "", platform && *platform ? platform : "xcb");
+        std::_Exit(1);
+    }
+    if (qtHandler && !QByteArray(context.category).startsWith("qt.qpa."))
+        qtHandler(type, context, text);
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    qtHandler = qInstallMessageHandler(displayMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     tarnwick::UninstallVars vars;
     try {
         vars = tarnwick::readStartup(

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "media/SoundOutput.h"
+
+#include <pulse/pulseaudio.h>
+
+namespace tarnwick {
+
+// Through the sound server's own client library rather than an audio sink of Qt's: Qt 6.4's
+// client gives up on the server for good once it has gone away, and a sink per sound costs
+// a new stream, with two threads of its own, every time. Here one stream stays open and a
+// sound is two messages to the server (drop what is queued, then the new frames); nothing
+// waits for an answer, so the caller never blocks on the server.
+
+namespace {
+
+// What the server may hold ahead of what it plays: a sound effect goes over in one write.
+constexpr int bufferMs = 1000;
+
+bool sampleSpec(const QAudioFormat &format, pa_sample_spec &spec)
+{
+    switch (format.sampleFormat()) {
+    case QAudioFormat::UInt8:
+        spec.format = PA_SAMPLE_U8;
+        break;
+    case QAudioFormat::Int16:
+        spec.format = PA_SAMPLE_S16LE;
+        break;
+    case QAudioFormat::Int32:
+        spec.format = PA_SAMPLE_S32LE;
+        break;
+    case QAudioFormat::Float:
+        spec.format = PA_SAMPLE_FLOAT32LE;
+        break;
+    default:
+        return false;
+    }
+    spec.rate = static_cast<std::uint32_t>(format.sampleRate());
+    spec.channels = static_cast<std::uint8_t>(format.channelCount());
+    return pa_sample_spec_valid(&spec) != 0;
+}
+
+bool sameSpec(const pa_sample_spec &a, const pa_sample_spec &b)
+{
+    return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
+}
+
+bool gone(pa_context *context)
+{
+    return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context));
+}
+
+bool gone(pa_stream *stream)
+{
+    return !PA_STREAM_IS_GOOD(pa_stream_get_state(stream));
+}
+
+void forget(pa_operation *operation)
+{
+    if (operation != nullptr)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+// Every member is used under the main loop's lock: by play() on the caller's thread and by
+// the callbacks, which the loop's own thread runs with the lock held.
+struct SoundOutput::Shared
+{
+    pa_threaded_mainloop *loop = nullptr;
+    pa_context *context = nullptr;
+    pa_stream *stream = nullptr;
+    pa_sample_spec streamSpec{};
+    std::shared_ptr<const WaveFile> waiting; ///< to be written once the stream is ready
+
+    ~Shared()
+    {
+        if (loop == nullptr)
+            return;
+        pa_threaded_mainloop_lock(loop);
+        dropStream();
+        dropContext();
+        pa_threaded_mainloop_unlock(loop);
+        pa_threaded_mainloop_stop(loop);
+        pa_threaded_mainloop_free(loop);
+    }
+
+    void dropStream()
+    {
+        if (stream == nullptr)
+            return;
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+        stream = nullptr;
+    }
+
+    void dropContext()
+    {
+        dropStream();
+        if (context == nullptr)
+            return;
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    void connect()
+    {
+        context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Tarnwick");
+        if (context == nullptr)
+            return;
+        pa_context_set_state_callback(
+            context, [](pa_context *, void *self) { static_cast<Shared *>(self)->advance(); },
+            this);
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+            dropContext();
+    }
+
+    void openStream(const pa_sample_spec &spec)
+    {
+        stream = pa_stream_new(context, "effects", &spec, nullptr);
+        if (stream == nullptr)
+            return;
+        streamSpec = spec;
+        pa_stream_set_state_callback(
+            stream, [](pa_stream *, void *self) { static_cast<Shared *>(self)->advance(); }, this);
+        pa_buffer_attr attr;
+        attr.maxlength = static_cast<std::uint32_t>(-1);
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(bufferMs * 1000ULL, &spec));
+        // Play as soon as there is a frame: a short sound must not wait for the buffer to fill.
+        attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&spec));
+        attr.minreq = static_cast<std::uint32_t>(-1);
+        attr.fragsize = static_cast<std::uint32_t>(-1);
+        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr)
+            < 0)
+            dropStream();
+    }
+
+    /// Takes the sound waiting as far as the connection allows: the stream once the server
+    /// answers, the frames once the stream is ready.
+    void advance()
+    {
+        if (!waiting || context == nullptr || pa_context_get_state(context) != PA_CONTEXT_READY)
+            return;
+        if (stream == nullptr) {
+            pa_sample_spec spec{};
+            if (sampleSpec(waiting->format, spec))
+                openStream(spec);
+            return;
+        }
+        if (pa_stream_get_state(stream) != PA_STREAM_READY)
+            return;
+        // The cut: what the server still holds of the last sound is dropped first.
+        forget(pa_stream_flush(stream, nullptr, nullptr));
+        const QByteArray &frames = waiting->frames;
+        pa_stream_write(stream, frames.constData(), static_cast<size_t>(frames.size()), nullptr, 0,
+            PA_SEEK_RELATIVE);
+        waiting.reset();
+    }
+
+    void play(std::shared_ptr<const WaveFile> wave)
+    {
+        // A server that went away is tried again from scratch with this sound.
+        if (context != nullptr && gone(context))
+            dropContext();
+        if (stream != nullptr && gone(stream))
+            dropStream();
+        pa_sample_spec spec{};
+        if (!wave || !sampleSpec(wave->format, spec)) {
+            waiting.reset();
+            if (stream != nullptr && pa_stream_get_state(stream) == PA_STREAM_READY)
+                forget(pa_stream_flush(stream, nullptr, nullptr)); // silence cuts as well
+            return;
+        }
+        if (stream != nullptr && !sameSpec(spec, streamSpec)) {
+            // Another format: a stream of its own (the game's sounds share one). The old
+            // stream's sound ends with it.
+            dropStream();
+        }
+        waiting = std::move(wave);
+        if (context == nullptr)
+            connect();
+        advance();
+    }
+};
+
+SoundOutput::SoundOutput() : shared(std::make_shared<Shared>()) { }
+
+SoundOutput::~SoundOutput() = default;
+
+void SoundOutput::play(std::shared_ptr<const WaveFile> wave)
+{
+    Shared &s = *shared;
+    if (s.loop == nullptr) {
+        // Started with the first sound, so that a start without sound pays nothing for it.
+        s.loop = pa_threaded_mainloop_new();
+        if (s.loop != nullptr && pa_threaded_mainloop_start(s.loop) < 0) {
+            pa_threaded_mainloop_free(s.loop);
+            s.loop = nullptr;
+        }
+        if (s.loop == nullptr)
+            return; // no sound this time; the next one tries again
+    }
+    pa_threaded_mainloop_lock(s.loop);
+    s.play(std::move(wave));
+    pa_threaded_mainloop_unlock(s.loop);
+}
+
+} // namespace tarnwick

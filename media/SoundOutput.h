@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "media/WaveFile.h"
+
+#include <memory>
+
+namespace tarnwick {
+
+/// One playback stream to the sound server, kept open and fed one sound at a time; the caller
+/// never waits for the server (the client library talks to it from a thread of its own). A
+/// new sound cuts the one playing. Without a server, or after it went away, nothing is heard;
+/// the next sound tries the server again, so a server that came back is used from then on.
+class SoundOutput
+{
+public:
+    SoundOutput();
+    ~SoundOutput();
+    SoundOutput(const SoundOutput &) = delete;
+    SoundOutput &operator=(const SoundOutput &) = delete;
+
+    /// Cuts what is playing and starts `wave` (null: silence); returns at once.
+    void play(std::shared_ptr<const WaveFile> wave);
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared;
+};
+
+} // namespace tarnwick

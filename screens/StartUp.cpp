@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "screens/StartUp.h"
+
+#include "media/SpriteSheet.h"
+#include "screens/Controls.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+namespace tarnwick {
+
+EarlyLoader::EarlyLoader()
+    : worker([] {
+          FcInit(); // what the first font use would otherwise read on the UI thread
+          SpriteSheet::frmHold();
+          preloadArt();
+      })
+{ }
+
+void EarlyLoader::wait()
+{
+    if (worker.joinable())
+        worker.join();
+}
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    std::string category, file, function;
+    int line;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> held;
+std::string failure;
+
+void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // Qt would abort next; this is the only fatal message while the guard is up.
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    held.push_back(HeldMessage{type, context.category ? context.category : "",
+        context.file ? context.file : "", context.function ? context.function : "", context.line,
+        text});
+}
+
+// Qt's own options, which name the platform and the display before the environment does.
+const char *option(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0
+            || (argv[i][0] == '-' && std::strcmp(argv[i] + 1, name) == 0))
+            return argv[i + 1];
+    return nullptr;
+}
+
+} // namespace
+
+std::string DisplayGuard::failureLine(const char *program, int argc, char **argv)
+{
+    const char *platform = option(argc, argv, "-platform");
+    if (platform == nullptr)
+        platform = std::getenv("QT_QPA_PLATFORM");
+    std::string kind = platform != nullptr && *platform != '\0' ? platform : "xcb";
+    kind = kind.substr(0, kind.find_first_of(":;"));
+    const std::string start = std::string(program) + ": cannot open ";
+    if (kind == "xcb") {
+        const char *display = option(argc, argv, "-display");
+        if (display == nullptr)
+            display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            return start + "a display: DISPLAY is not set";
+        return start + "the X display \"" + display + "\"";
+    }
+    if (kind == "wayland") {
+        const char *display = std::getenv("WAYLAND_DISPLAY");
+        return start + "the Wayland display \"" + (display ? display : "wayland-0") + "\"";
+    }
+    return start + "a display: no display platform \"" + kind + "\" could be started";
+}
+
+DisplayGuard::DisplayGuard(const char *program, int argc, char **argv)
+{
+    failure = failureLine(program, argc, argv);
+    previousHandler = qInstallMessageHandler(holdOrFail);
+}
+
+DisplayGuard::~DisplayGuard()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &m : held) {
+        const QMessageLogContext context(
+            m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
+        qt_message_output(m.type, context, m.text);
+    }
+    held.clear();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtGlobal>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tarnwick {
+
+/// What the first picture needs that does not need the display: the font configuration and
+/// the decoded pictures (the sprite sheet, the screens' art). Made on a thread of its own
+/// while the application object connects to the display; wait() before the window is built.
+class EarlyLoader
+{
+public:
+    EarlyLoader();
+    ~EarlyLoader() { wait(); }
+    EarlyLoader(const EarlyLoader &) = delete;
+    EarlyLoader &operator=(const EarlyLoader &) = delete;
+
+    void wait();
+
+private:
+    std::thread worker;
+};
+
+/// Held over the making of the application object: when no display can be opened, Qt's own
+/// advice (reinstall the program) gives way to one line naming the display that was tried, on
+/// the error output, and the program ends with status 1. Qt's other messages of that time
+/// are passed on once the object is made.
+class DisplayGuard
+{
+public:
+    DisplayGuard(const char *program, int argc, char **argv);
+    ~DisplayGuard();
+    DisplayGuard(const DisplayGuard &) = delete;
+    DisplayGuard &operator=(const DisplayGuard &) = delete;
+
+    /// The line for a display that could not be opened, as the guard prints it.
+    static std::string failureLine(const char *program, int argc, char **argv);
+};
+
+} // namespace tarnwick
