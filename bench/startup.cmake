@@ -2,9 +2,6 @@
 # SPDX-License-Identifier: MIT
 # bench_startup: the real game beside a bare Qt window of its size, launched alternately under
 # a private X server, from launch to the first picture on the screen.
-if(NOT TARGET tarnwick)
-    return()
-endif()
 find_package(X11 REQUIRED)
 add_executable(startup_bare_window "${CMAKE_CURRENT_LIST_DIR}/startup/BareWindow.cpp")
 target_link_libraries(startup_bare_window PRIVATE Qt6::Widgets)
