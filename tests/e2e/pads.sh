@@ -42,6 +42,20 @@ screen_is() { e2e_pixels_match "$@"; }
 # region_differs HASH X Y W H: a region of the last grab no longer has this digest.
 region_differs() { [ "$(e2e_region_hash "${@:2}")" != "$1" ]; }
 player2_setup() { screen_is "${setup_human_chosen[@]}" && region_differs "$p1_heading" $heading; }
+# at_rest X Y W H: the region has looked the same in every grab for a second or more, so a
+# tank held against the edge has come to its end there, however slowly the game runs.
+rest_hash=""
+rest_since=0
+at_rest() {
+    local hash
+    hash=$(e2e_region_hash "$@")
+    if [ "$hash" != "$rest_hash" ]; then
+        rest_hash=$hash
+        rest_since=$SECONDS
+        return 1
+    fi
+    [ $((SECONDS - rest_since)) -ge 2 ]
+}
 
 # Window regions of the field (the play surface's drawing area starts at surface_x,
 # surface_y): the tanks' rows at the two ends, where neither tank starts.
@@ -49,6 +63,7 @@ top_right="$((surface_x + 420)) $surface_y 33 45"
 top_left="$surface_x $surface_y 33 45"
 bottom_left="$surface_x $((surface_y + 137)) 33 100"
 top_row="$surface_x $surface_y 453 45"
+bottom_row="$surface_x $((surface_y + 137)) 453 100"
 # The far end of each full health bar: no longer the highlight colour after one hit.
 p1_bar_end="$((frame + 4 + 130)) $((frame + 4 + 8))"
 p2_bar_end="$((frame + 336 + 130)) $((frame + 272 + 8))"
@@ -73,8 +88,9 @@ left_empty=$(e2e_region_hash $top_left)
 bottom_left_empty=$(e2e_region_hash $bottom_left)
 pad_hold_until 1 axis leftx 32767 "Player 1 driven to the right edge by the stick" 15 \
     region_differs "$right_empty" $top_right
-pad_hold_until 1 axis leftx -32768 "Player 1 driven back to the left edge" 15 \
-    region_differs "$left_empty" $top_left
+# Both tanks end at the left edge itself, where Player 1's shots fall on Player 2.
+p1_at_left_edge() { region_differs "$left_empty" $top_left && at_rest $top_row; }
+pad_hold_until 1 axis leftx -32768 "Player 1 driven back to the left edge" 15 p1_at_left_edge
 # Let go, the tank stays where it is.
 sleep 0.5
 e2e_grab
@@ -84,8 +100,8 @@ e2e_grab
 [ "$(e2e_region_hash $top_row)" = "$resting" ] || e2e_fail "Player 1 still moves after the stick was let go"
 region_differs "$right_empty" $top_right && e2e_fail "Player 1's tank was left at the right edge"
 
-pad_hold_until 2 button dpleft 1 "Player 2 under Player 1 by the D-pad" 15 \
-    region_differs "$bottom_left_empty" $bottom_left
+p2_at_left_edge() { region_differs "$bottom_left_empty" $bottom_left && at_rest $bottom_row; }
+pad_hold_until 2 button dpleft 1 "Player 2 under Player 1 by the D-pad" 15 p2_at_left_edge
 pad_hold_until 1 axis righttrigger 32767 "Player 1's shots hit Player 2 (right trigger)" 15 \
     screen_is "$p2_bar_end not $highlight"
 pad_hold_until 2 button a 1 "Player 2's shots hit Player 1 (South)" 15 \
