@@ -7,6 +7,6 @@ dir=${1:-build}
 for b in "$dir"/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
-    "$b" --benchmark_min_time=0.2 || echo "(benchmark $(basename "$b") failed)"
+    "$b" --benchmark_min_time=0.2 --benchmark_color=false || echo "(benchmark $(basename "$b") failed)"
 done
 exit 0
