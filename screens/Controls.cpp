@@ -5,7 +5,6 @@
 #include "screens/PictureWidget.h"
 #include "screens/Product.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -22,11 +21,10 @@ QHash<QString, QImage> &decodedArt()
 }
 } // namespace
 
-void preloadArt()
+void preloadArt(std::initializer_list<const char *> names)
 {
-    const QDir folder(QStringLiteral(":/art"));
-    for (const QString &file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-        decodedArt().insert(file.chopped(4), QImage(folder.filePath(file)));
+    for (const char *name : names)
+        decodedArt().insert(QLatin1String(name), art(name));
 }
 
 QImage art(const char *name)

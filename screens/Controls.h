@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 class QTimer;
 
@@ -24,9 +25,10 @@ class PictureWidget;
 /// A picture of the compiled-in art by its file name without the extension.
 QImage art(const char *name);
 
-/// Decodes every picture of the compiled-in art ahead of its use; art() then hands out the
-/// decoded pictures. Called once, before the first window, from any one thread.
-void preloadArt();
+/// Decodes the named pictures of the compiled-in art ahead of their use; art() then hands
+/// them out decoded, and decodes any other picture at each call. Called once, before the
+/// first window, from any one thread.
+void preloadArt(std::initializer_list<const char *> names);
 
 /// Shape borders of the layout, pixels: an outline, the game-over buttons, a chosen option.
 inline constexpr int thinBorder = 1;

@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <exception>
 
 namespace tarnwick {
@@ -31,81 +32,114 @@ namespace tarnwick {
 MainWindow::MainWindow(std::unique_ptr<WebOpener> webOpener,
     std::unique_ptr<RandomSource> randomSource, const HostMaker &makeHost)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), opener(std::move(webOpener)),
-      random(std::move(randomSource)), fraIntro(new IntroScreen(myVars, this)),
-      fraP1(new SetupScreen(1, this)), fraP2(new SetupScreen(2, this)),
-      fraLoading(new LoadingScreen(this)), fraPlay(new PlayScreen(this)),
-      fraOver(new OverScreen(this)), pads(std::make_unique<GamePads>(myVars))
+      random(std::move(randomSource)), hostMaker(makeHost), fraIntro(new IntroScreen(myVars, this))
 {
     if (!opener)
         opener = std::make_unique<XdgOpener>();
     if (!random)
         random = std::make_unique<ClockRandomSource>();
-    const GameHost::Parts parts{*this, myVars, *fraPlay, *fraP1, *fraP2, *random};
-    matchHost = makeHost ? makeHost(parts) : std::make_unique<GameHost>(parts);
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(productTitle());
     setWindowIcon(QIcon(QPixmap::fromImage(art("icon"))));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connectScreens();
-    connectPads();
+    connectIntro();
     load();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::connectScreens()
+const MainWindow::LaterScreens &MainWindow::laterScreens() const
 {
-    GameHost &rules = *matchHost;
-    const std::string shot(shotSound);
+    // Building them changes nothing a caller sees but the moment they are made.
+    if (!later)
+        const_cast<MainWindow *>(this)->buildLaterScreens();
+    return *later;
+}
+
+void MainWindow::buildLaterScreens()
+{
+    auto screens = std::make_unique<LaterScreens>();
+    screens->fraP1 = new SetupScreen(1, this);
+    screens->fraP2 = new SetupScreen(2, this);
+    screens->fraLoading = new LoadingScreen(this);
+    screens->fraPlay = new PlayScreen(this);
+    screens->fraOver = new OverScreen(this);
+    const GameHost::Parts parts{
+        *this, myVars, *screens->fraPlay, *screens->fraP1, *screens->fraP2, *random};
+    screens->host = hostMaker ? hostMaker(parts) : std::make_unique<GameHost>(parts);
+    screens->pads = std::make_unique<GamePads>(myVars);
+    later = std::move(screens);
+    connectLaterScreens();
+    connectPads();
+}
+
+std::vector<ScreenFrame *> MainWindow::builtFrames() const
+{
+    if (!later)
+        return {fraIntro};
+    return {
+        fraIntro, later->fraP1, later->fraP2, later->fraLoading, later->fraPlay, later->fraOver};
+}
+
+void MainWindow::connectIntro()
+{
     connect(fraIntro, &IntroScreen::soundDue, this,
-        [&rules](const std::string &fileName) { rules.PlayWav(fileName); });
-    connect(fraIntro, &IntroScreen::nextClicked, this, [this, &rules, shot] {
-        rules.PlayWav(shot);
+        [this](const std::string &fileName) { host().PlayWav(fileName); });
+    connect(fraIntro, &IntroScreen::nextClicked, this, [this] {
+        host().PlayWav(std::string(shotSound));
         // A network guest plays Player 2 only.
         ShowScreen(netLink && netLink->skipsPlayer1() ? "Player2" : "Player1");
     });
+    connect(fraIntro, &IntroScreen::closeClicked, this, &QWidget::close);
+}
+
+void MainWindow::connectLaterScreens()
+{
+    GameHost &rules = *later->host;
+    SetupScreen *fraP1 = later->fraP1;
+    SetupScreen *fraP2 = later->fraP2;
+    PlayScreen *fraPlay = later->fraPlay;
+    const std::string shot(shotSound);
     // Each Next switches first and sounds after; only then is the player's kind written.
-    connect(fraP1, &SetupScreen::nextClicked, this, [this, &rules, shot] {
+    connect(fraP1, &SetupScreen::nextClicked, this, [this, &rules, fraP1, shot] {
         ShowScreen("Player2");
         rules.PlayWav(shot);
         myVars.strPlayers.assign(1, fraP1->playerKind());
     });
-    connect(fraP2, &SetupScreen::nextClicked, this, [this, &rules, shot] {
+    connect(fraP2, &SetupScreen::nextClicked, this, [this, &rules, fraP2, shot] {
         if (netLink && !netLink->player2Next())
             return;
         ShowScreen("Loading");
         rules.PlayWav(shot);
         myVars.strPlayers += fraP2->playerKind();
     });
-    connect(fraLoading, &LoadingScreen::waitOver, this, [this] { ShowScreen("Play"); });
+    connect(later->fraLoading, &LoadingScreen::waitOver, this, [this] { ShowScreen("Play"); });
     connect(fraPlay, &PlayScreen::tickDue, this, &MainWindow::tmrPlayTimer);
     // Where the keyboard reaches the key table that the play tick reads.
     connect(fraPlay, &PlayScreen::keyCodeDown, this, [this](int code) { keyDown(myVars, code); });
     connect(fraPlay, &PlayScreen::keyCodeUp, this, [this](int code) { keyUp(myVars, code); });
-    connect(fraOver, &OverScreen::newGameClicked, this, [this] { ShowScreen("Intro"); });
+    // The keyboard writes the key table as it always did; connected after that, these tell
+    // the pads afterwards, so that a key let go keeps a pad's hold on the same slot.
+    connect(fraPlay, &PlayScreen::keyCodeDown, this,
+        [this](int code) { later->pads->keySlots().keyPressed(code); });
+    connect(fraPlay, &PlayScreen::keyCodeUp, this,
+        [this](int code) { later->pads->keySlots().keyReleased(code); });
+    connect(later->fraOver, &OverScreen::newGameClicked, this, [this] { ShowScreen("Intro"); });
 
-    connect(fraIntro, &IntroScreen::closeClicked, this, &QWidget::close);
     connect(fraP1, &SetupScreen::closeClicked, this, &QWidget::close);
     connect(fraP2, &SetupScreen::closeClicked, this, &QWidget::close);
-    connect(fraOver, &OverScreen::exitClicked, this, &QWidget::close);
+    connect(later->fraOver, &OverScreen::exitClicked, this, &QWidget::close);
 }
 
 void MainWindow::connectPads()
 {
-    // The keyboard writes the key table as it always did; connected after that, these tell
-    // the pads afterwards, so that a key let go keeps a pad's hold on the same slot.
-    connect(fraPlay, &PlayScreen::keyCodeDown, this,
-        [this](int code) { pads->keySlots().keyPressed(code); });
-    connect(fraPlay, &PlayScreen::keyCodeUp, this,
-        [this](int code) { pads->keySlots().keyReleased(code); });
-    connect(pads.get(), &GamePads::mainButtonPressed, this, [this] {
+    connect(later->pads.get(), &GamePads::mainButtonPressed, this, [this] {
         // Not behind a message box, nor once the window has closed: a click could not
         // reach the button then either.
         if (unloaded || QApplication::activeModalWidget())
             return;
-        for (ScreenFrame *frame : std::initializer_list<ScreenFrame *>{
-                 fraIntro, fraP1, fraP2, fraLoading, fraPlay, fraOver}) {
+        for (ScreenFrame *frame : builtFrames()) {
             if (!frame->isHidden()) {
                 frame->pressMainButton();
                 return;
@@ -125,34 +159,34 @@ void MainWindow::load()
 bool MainWindow::ShowScreen(const std::string &key)
 {
     try {
-        for (ScreenFrame *frame : std::initializer_list<ScreenFrame *>{
-                 fraIntro, fraP1, fraP2, fraLoading, fraPlay, fraOver})
+        for (ScreenFrame *frame : builtFrames())
             frame->hide();
         if (key == "Intro") {
             fraIntro->showFromStart();
         } else if (key == "Player1") {
-            fraP1->placeAndShow();
+            laterScreens().fraP1->placeAndShow();
         } else if (key == "Player2") {
-            fraP2->placeAndShow();
+            laterScreens().fraP2->placeAndShow();
         } else if (key == "Loading") {
-            fraLoading->showAndWait();
+            laterScreens().fraLoading->showAndWait();
         } else if (key == "Play") {
-            StartMatch(myVars, *matchHost);
-            pads->keySlots().matchStarted();
-            fraPlay->syncHealthBars(myVars);
+            StartMatch(myVars, host());
+            later->pads->keySlots().matchStarted();
+            later->fraPlay->syncHealthBars(myVars);
             // The screen is painted only once this event is done: drawn here, its first
             // picture is the field as the first tick finds it, not a bare black surface.
-            matchHost->DrawField();
+            later->host->DrawField();
         } else if (key == overScreen) {
-            fraOver->placeAndShow();
-            fraOver->nameWinner(myVars.shpP1TOPWidth, myVars.shpP2TOPWidth, fraPlay->playerName(1),
-                fraPlay->playerName(2));
+            OverScreen &fraOver = *laterScreens().fraOver;
+            fraOver.placeAndShow();
+            fraOver.nameWinner(myVars.shpP1TOPWidth, myVars.shpP2TOPWidth,
+                later->fraPlay->playerName(1), later->fraPlay->playerName(2));
         }
         if (netLink)
             netLink->screenShown(key);
         return true;
     } catch (const std::exception &error) {
-        matchHost->showError(error.what());
+        host().showError(error.what());
         return false;
     }
 }
@@ -164,19 +198,20 @@ void MainWindow::tmrIntroTimer()
 
 void MainWindow::tmrLoadingTimer()
 {
-    fraLoading->tmrLoadingTimer();
+    laterScreens().fraLoading->tmrLoadingTimer();
 }
 
 void MainWindow::tmrPlayTimer()
 {
     // Whatever the pads did up to now counts for this tick.
-    pads->poll();
-    pads->keySlots().tickBegins();
+    GamePads &pads = gamePads();
+    pads.poll();
+    pads.keySlots().tickBegins();
     if (netLink)
         netLink->playTick();
     else
-        matchHost->playTick();
-    pads->keySlots().tickEnded();
+        host().playTick();
+    pads.keySlots().tickEnded();
 }
 
 void MainWindow::attachNet(std::unique_ptr<NetLink> link)
@@ -192,13 +227,16 @@ void MainWindow::detachNet()
 
 bool MainWindow::overShown() const
 {
-    return fraOver->isVisible();
+    return later && later->fraOver->isVisible();
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), persistentDrawing);
+    // Once the first picture is out, the rest of the window is built.
+    if (!later)
+        QTimer::singleShot(0, this, [this] { laterScreens(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -212,8 +250,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The window's timers end with it, so no hidden match runs or sounds behind the advert;
     // the Commands window, if shown, stays.
     fraIntro->stopTimer();
-    fraLoading->stopTimer();
-    fraPlay->setTimerEnabled(false);
+    if (later) {
+        later->fraLoading->stopTimer();
+        later->fraPlay->setTimerEnabled(false);
+    }
     frmAddIn = std::make_unique<AdvertWindow>(*opener, QStringLiteral(TARNWICK_SITE_ROOT));
     frmAddIn->show();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -23,12 +24,18 @@ class LoadingScreen;
 class NetLink;
 class OverScreen;
 class PlayScreen;
+class ScreenFrame;
 class SetupScreen;
 
 /// frmMain: the game's one borderless window. It draws the border, holds the six screens of
 /// which ShowScreen shows one, leads from screen to screen as their signals say, and on
 /// closing stops every timer and shows the advert window. The match state myVars lives here;
 /// the rules reach the screens through the window's GameHost.
+///
+/// Only the intro is built with the window. The five other screens, the host and the game
+/// pads are built once the window's first picture has been painted, or at their first use
+/// before then (any accessor below, a screen switch, the intro's first sound or its Next), so
+/// that the first picture waits for nothing it does not show.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -38,7 +45,7 @@ public:
 
     /// The window loads at once: border drawn, intro shown and its timer running. Without an
     /// opener, a random source or a host maker the desktop's, the clock's and a plain
-    /// GameHost are used.
+    /// GameHost are used; the host is made along with the later screens.
     explicit MainWindow(std::unique_ptr<WebOpener> webOpener = nullptr,
         std::unique_ptr<RandomSource> randomSource = nullptr, const HostMaker &makeHost = nullptr);
     ~MainWindow() override;
@@ -49,10 +56,10 @@ public:
     /// what it starts; a key of no screen leaves all hidden. An error is shown, and false.
     bool ShowScreen(const std::string &key);
 
-    GameHost &host() const { return *matchHost; }
-    CommandsWindow *commandsWindow() const { return matchHost->commandsWindow(); }
+    GameHost &host() const { return *laterScreens().host; }
+    CommandsWindow *commandsWindow() const { return host().commandsWindow(); }
     AdvertWindow *advertWindow() const { return frmAddIn.get(); }
-    GamePads &gamePads() const { return *pads; }
+    GamePads &gamePads() const { return *laterScreens().pads; }
     /// The window's persistent drawing: black with the border.
     const QImage &drawing() const { return persistentDrawing; }
 
@@ -62,9 +69,12 @@ public:
     NetLink *net() const { return netLink.get(); }
     /// Back to the local game; the link goes once the event that asked for it is done.
     void detachNet();
-    SetupScreen &setupScreen(int player) const { return player == 1 ? *fraP1 : *fraP2; }
-    PlayScreen &playScreen() const { return *fraPlay; }
-    LoadingScreen &loadingScreen() const { return *fraLoading; }
+    SetupScreen &setupScreen(int player) const
+    {
+        return player == 1 ? *laterScreens().fraP1 : *laterScreens().fraP2;
+    }
+    PlayScreen &playScreen() const { return *laterScreens().fraPlay; }
+    LoadingScreen &loadingScreen() const { return *laterScreens().fraLoading; }
     bool overShown() const;
 
     // The timers' events, public so that a test can step them instead of waiting.
@@ -77,27 +87,42 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    /// The screens the intro's first picture does not show, the host that works on them, and
+    /// the pads.
+    struct LaterScreens
+    {
+        SetupScreen *fraP1;
+        SetupScreen *fraP2;
+        LoadingScreen *fraLoading;
+        PlayScreen *fraPlay;
+        OverScreen *fraOver;
+        std::unique_ptr<GameHost> host;
+        // Destroyed before the host and the state it reads.
+        std::unique_ptr<GamePads> pads;
+    };
+
+    /// The later screens, built at the first call.
+    const LaterScreens &laterScreens() const;
+    void buildLaterScreens();
+    /// Every screen built so far, the intro first.
+    std::vector<ScreenFrame *> builtFrames() const;
     void load();
-    void connectScreens();
+    void connectIntro();
+    void connectLaterScreens();
     void connectPads();
 
     QImage persistentDrawing;
     std::unique_ptr<WebOpener> opener;
     std::unique_ptr<RandomSource> random;
+    HostMaker hostMaker;
     bool unloaded = false;
 
     IntroScreen *fraIntro;
-    SetupScreen *fraP1;
-    SetupScreen *fraP2;
-    LoadingScreen *fraLoading;
-    PlayScreen *fraPlay;
-    OverScreen *fraOver;
 
-    // Declared after myVars and the screens' pointers: destroyed before the state it sets
-    // and before the screens (the window's children) go.
-    std::unique_ptr<GameHost> matchHost;
+    // Declared after myVars: the host in it is destroyed before the state it sets and before
+    // the screens (the window's children) go.
+    std::unique_ptr<LaterScreens> later;
     std::unique_ptr<AdvertWindow> frmAddIn;
-    std::unique_ptr<GamePads> pads;
     // Destroyed first: it works on the host and the screens.
     std::unique_ptr<NetLink> netLink;
 };

@@ -14,17 +14,21 @@
 namespace tarnwick {
 
 EarlyLoader::EarlyLoader()
-    : worker([] {
-          FcInit(); // what the first font use would otherwise read on the UI thread
-          SpriteSheet::frmHold();
-          preloadArt();
-      })
-{ }
+    // What the first font use would otherwise read on the UI thread.
+    : fonts([] { FcInit(); })
+{
+    // Meanwhile, here: nothing of Qt may run on another thread while the application object
+    // is being made (its plugin paths are rebuilt then).
+    SpriteSheet::frmHold(); // the border
+    // What the intro's first picture shows, and the window's icon; the later screens'
+    // pictures are decoded as they are built, after that picture.
+    preloadArt({"icon", "sideTank", "introWood", "logo", "introBomb", "banner"});
+}
 
 void EarlyLoader::wait()
 {
-    if (worker.joinable())
-        worker.join();
+    if (fonts.joinable())
+        fonts.join();
 }
 
 namespace {

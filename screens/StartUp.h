@@ -9,9 +9,10 @@
 
 namespace tarnwick {
 
-/// What the first picture needs that does not need the display: the font configuration and
-/// the decoded pictures (the sprite sheet, the screens' art). Made on a thread of its own
-/// while the application object connects to the display; wait() before the window is built.
+/// What the first picture needs that does not need the display: the font configuration,
+/// read on a thread of its own, and the pictures (the sprite sheet, the intro's art), decoded
+/// on the calling thread before it makes the application object; wait() before the window is
+/// built.
 class EarlyLoader
 {
 public:
@@ -23,7 +24,7 @@ public:
     void wait();
 
 private:
-    std::thread worker;
+    std::thread fonts;
 };
 
 /// Held over the making of the application object: when no display can be opened, Qt's own
