@@ -83,12 +83,14 @@ std::optional<int> startX(pid_t &server, const char *number = nullptr)
     posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    // The display, where one is given, comes first.
+    // The display, where one is given, comes first. The abstract socket alone: a server in
+    // another network namespace picks its number among its own abstract names, and would
+    // replace and then delete a socket file under /tmp/.X11-unix.
     std::vector<const char *> argv{"Xvfb"};
     if (number != nullptr)
         argv.push_back(number);
-    for (const char *option :
-        {"-displayfd", "3", "-screen", "0", "1024x768x24", "-br", "-nolisten", "tcp", "-noreset"})
+    for (const char *option : {"-displayfd", "3", "-screen", "0", "1024x768x24", "-br", "-nolisten",
+             "tcp", "-nolisten", "unix", "-noreset"})
         argv.push_back(option);
     argv.push_back(nullptr);
     const int failed = posix_spawnp(

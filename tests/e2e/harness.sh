@@ -14,6 +14,8 @@ set -euo pipefail
 E2E_SLOW=${E2E_SLOW:-1}
 E2E_ARTIFACTS=${E2E_ARTIFACTS:-/tmp}
 e2e_name=${e2e_name:-e2e}
+xclient_limit=$((10 * E2E_SLOW))
+source "$(dirname "${BASH_SOURCE[0]}")/xclients.sh"
 
 e2e_work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-$e2e_name.XXXXXX")
 e2e_pids=() # started here, ended in reverse order
@@ -69,7 +71,7 @@ e2e_teardown() {
     trap - EXIT
     if [ "$status" -ne 0 ]; then
         mkdir -p "$E2E_ARTIFACTS"
-        [ -n "${DISPLAY:-}" ] && "$SCREENPROBE" grab "$e2e_shot_file" 2>/dev/null || true
+        [ -n "${DISPLAY:-}" ] && bounded "$SCREENPROBE" grab "$e2e_shot_file" 2>/dev/null || true
         [ -f "$e2e_shot_file" ] && cp "$e2e_shot_file" "$E2E_ARTIFACTS/$e2e_name-failure.png"
         if [ -f "$e2e_work/game.log" ]; then
             cp "$e2e_work/game.log" "$E2E_ARTIFACTS/$e2e_name-game.log"
@@ -92,10 +94,15 @@ e2e_fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself, so tests can run side by side.
+# Starts Xvfb on a display number it picks itself, so tests can run side by side. It listens on
+# the abstract socket alone: a server in another network namespace (the net tests') picks its
+# number from its own abstract names, and would otherwise replace this one's socket file under
+# /tmp/.X11-unix and delete it on its way out. No reset when the last client leaves: a
+# connection made meanwhile is dropped, and a reset that finds its socket file gone leaves
+# the server answering nobody.
 e2e_start_x() {
     local fd_file="$e2e_work/display" deadline
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset \
         3>"$fd_file" >"$e2e_work/xvfb.log" 2>&1 &
     e2e_pids+=($!)
     deadline=$(e2e_deadline 15)
@@ -141,7 +148,7 @@ e2e_start_sound() {
     e2e_pids+=($!)
     export PULSE_SERVER="unix:$dir/native"
     deadline=$(e2e_deadline 15)
-    until pactl info >/dev/null 2>&1; do
+    until bounded pactl info >/dev/null 2>&1; do
         e2e_alive "${e2e_pids[-1]}" || e2e_fail "pulseaudio ended: $(tail -n 5 "$e2e_work/pulse.log")"
         e2e_passed "$deadline" && e2e_fail "pulseaudio did not answer in time"
         sleep 0.1
@@ -253,7 +260,7 @@ e2e_click() {
 }
 
 e2e_grab() {
-    "$SCREENPROBE" grab "$e2e_shot_file" || e2e_fail "screen grab failed"
+    bounded "$SCREENPROBE" grab "$e2e_shot_file" || e2e_fail "screen grab failed"
 }
 
 # e2e_pixel X Y: "R G B" at a window point of the last grab.

@@ -56,7 +56,7 @@ fi
     problem "the Commands window accepts the keyboard focus"
 in_task_bar "$commands_id" && problem "the Commands window is listed in the task bar (no _NET_WM_STATE_SKIP_TASKBAR)"
 owned "$commands_id" && problem "the Commands window is owned by the main window"
-"$SCREENPROBE" close "$commands_id"
+bounded "$SCREENPROBE" close "$commands_id"
 sleep $((E2E_SLOW))
 [ -n "$(e2e_find_windows '^Commands$')" ] || problem "the Commands window obeyed a close request"
 
@@ -81,7 +81,7 @@ e2e_grab
 e2e_pixels_match "${outline[@]}" || problem "the advert window's outline: $e2e_mismatch"
 # The window offers no close of its own; a close request from the desktop may end the program
 # as Close Window does, but must never leave it running without a window.
-"$SCREENPROBE" close "$advert_id"
+bounded "$SCREENPROBE" close "$advert_id"
 sleep $((E2E_SLOW))
 if [ -z "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -x "$advert_id")" ]; then
     e2e_wait_exit 5

@@ -6,6 +6,7 @@
 # UNINSTALL is the built binary, STAMP the tests' trailer stamper. Every wait is bounded and
 # every process started here is ended on the way out.
 set -euo pipefail
+source "$(dirname "$0")/../e2e/xclients.sh"
 uninstall_bin=$1
 stamp=$2
 work=$(mktemp -d)
@@ -35,7 +36,11 @@ wait_for() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# The abstract socket alone, so that no X server in another network namespace can take or
+# delete this one's socket file; no reset between runs, which drops a connection made while
+# it resets and, with its socket file gone, leaves the server answering nobody.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset \
+    3>"$work/display" 2>/dev/null &
 started+=($!)
 wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
@@ -115,6 +120,9 @@ reap() { # reap PID: waits (bounded) for it to end and sets status to its exit s
     wait_for 20 ended "$1" || fail "the uninstaller did not end"
     status=0
     wait "$1" || status=$?
+    # Reaped: its number may go to another process, which the cleanup must not signal.
+    local i
+    for i in "${!started[@]}"; do [ "${started[i]}" != "$1" ] || unset "started[i]"; done
 }
 # dismiss: presses Return in the error box $box until $pid has ended.
 dismiss() {
