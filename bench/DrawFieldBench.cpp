@@ -135,6 +135,8 @@ void runPaintAtScaleTwo(const char *self, int argc, char **argv)
 class KeepingReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Plain text: the figures end up in logs, where colour codes only get in the way.
+    KeepingReporter() : ConsoleReporter(OO_Tabular) { }
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
