@@ -17,30 +17,30 @@ namespace {
 // What the server may hold ahead of what it plays: a sound effect goes over in one write.
 constexpr int bufferMs = 1000;
 
-bool sampleSpec(const QAudioFormat &format, pa_sample_spec &spec)
+bool pulseSampleFormat(const QAudioFormat &format, pa_sample_spec &sample)
 {
     switch (format.sampleFormat()) {
     case QAudioFormat::UInt8:
-        spec.format = PA_SAMPLE_U8;
+        sample.format = PA_SAMPLE_U8;
         break;
     case QAudioFormat::Int16:
-        spec.format = PA_SAMPLE_S16LE;
+        sample.format = PA_SAMPLE_S16LE;
         break;
     case QAudioFormat::Int32:
-        spec.format = PA_SAMPLE_S32LE;
+        sample.format = PA_SAMPLE_S32LE;
         break;
     case QAudioFormat::Float:
-        spec.format = PA_SAMPLE_FLOAT32LE;
+        sample.format = PA_SAMPLE_FLOAT32LE;
         break;
     default:
         return false;
     }
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate());
-    spec.channels = static_cast<std::uint8_t>(format.channelCount());
-    return pa_sample_spec_valid(&spec) != 0;
+    sample.rate = static_cast<std::uint32_t>(format.sampleRate());
+    sample.channels = static_cast<std::uint8_t>(format.channelCount());
+    return pa_sample_spec_valid(&sample) != 0;
 }
 
-bool sameSpec(const pa_sample_spec &a, const pa_sample_spec &b)
+bool sameSampleFormat(const pa_sample_spec &a, const pa_sample_spec &b)
 {
     return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
@@ -70,7 +70,7 @@ struct SoundOutput::Shared
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
     pa_stream *stream = nullptr;
-    pa_sample_spec streamSpec{};
+    pa_sample_spec streamFormat{};
     std::shared_ptr<const WaveFile> waiting; ///< to be written once the stream is ready
 
     ~Shared()
@@ -118,19 +118,19 @@ struct SoundOutput::Shared
             dropContext();
     }
 
-    void openStream(const pa_sample_spec &spec)
+    void openStream(const pa_sample_spec &sample)
     {
-        stream = pa_stream_new(context, "effects", &spec, nullptr);
+        stream = pa_stream_new(context, "effects", &sample, nullptr);
         if (stream == nullptr)
             return;
-        streamSpec = spec;
+        streamFormat = sample;
         pa_stream_set_state_callback(
             stream, [](pa_stream *, void *self) { static_cast<Shared *>(self)->advance(); }, this);
         pa_buffer_attr attr;
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(bufferMs * 1000ULL, &spec));
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(bufferMs * 1000ULL, &sample));
         // Play as soon as there is a frame: a short sound must not wait for the buffer to fill.
-        attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&spec));
+        attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&sample));
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
         if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr)
@@ -145,9 +145,9 @@ struct SoundOutput::Shared
         if (!waiting || context == nullptr || pa_context_get_state(context) != PA_CONTEXT_READY)
             return;
         if (stream == nullptr) {
-            pa_sample_spec spec{};
-            if (sampleSpec(waiting->format, spec))
-                openStream(spec);
+            pa_sample_spec sample{};
+            if (pulseSampleFormat(waiting->format, sample))
+                openStream(sample);
             return;
         }
         if (pa_stream_get_state(stream) != PA_STREAM_READY)
@@ -167,14 +167,14 @@ struct SoundOutput::Shared
             dropContext();
         if (stream != nullptr && gone(stream))
             dropStream();
-        pa_sample_spec spec{};
-        if (!wave || !sampleSpec(wave->format, spec)) {
+        pa_sample_spec sample{};
+        if (!wave || !pulseSampleFormat(wave->format, sample)) {
             waiting.reset();
             if (stream != nullptr && pa_stream_get_state(stream) == PA_STREAM_READY)
                 forget(pa_stream_flush(stream, nullptr, nullptr)); // silence cuts as well
             return;
         }
-        if (stream != nullptr && !sameSpec(spec, streamSpec)) {
+        if (stream != nullptr && !sameSampleFormat(sample, streamFormat)) {
             // Another format: a stream of its own (the game's sounds share one). The old
             // stream's sound ends with it.
             dropStream();
