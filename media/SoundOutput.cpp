@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "media/SoundOutput.h"
 
-#include <pulse/pulseaudio.h>
+#include "media/PulseLibrary.h"
+
+#include <cstdio>
 
 namespace tarnwick {
 
@@ -17,7 +19,7 @@ namespace {
 // What the server may hold ahead of what it plays: a sound effect goes over in one write.
 constexpr int bufferMs = 1000;
 
-bool pulseSampleFormat(const QAudioFormat &format, pa_sample_spec &sample)
+bool pulseSampleFormat(const PulseLibrary &pa, const QAudioFormat &format, pa_sample_spec &sample)
 {
     switch (format.sampleFormat()) {
     case QAudioFormat::UInt8:
@@ -37,7 +39,7 @@ bool pulseSampleFormat(const QAudioFormat &format, pa_sample_spec &sample)
     }
     sample.rate = static_cast<std::uint32_t>(format.sampleRate());
     sample.channels = static_cast<std::uint8_t>(format.channelCount());
-    return pa_sample_spec_valid(&sample) != 0;
+    return pa.pa_sample_spec_valid(&sample) != 0;
 }
 
 bool sameSampleFormat(const pa_sample_spec &a, const pa_sample_spec &b)
@@ -45,20 +47,20 @@ bool sameSampleFormat(const pa_sample_spec &a, const pa_sample_spec &b)
     return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
-bool gone(pa_context *context)
+bool gone(const PulseLibrary &pa, pa_context *context)
 {
-    return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context));
+    return !PA_CONTEXT_IS_GOOD(pa.pa_context_get_state(context));
 }
 
-bool gone(pa_stream *stream)
+bool gone(const PulseLibrary &pa, pa_stream *stream)
 {
-    return !PA_STREAM_IS_GOOD(pa_stream_get_state(stream));
+    return !PA_STREAM_IS_GOOD(pa.pa_stream_get_state(stream));
 }
 
-void forget(pa_operation *operation)
+void forget(const PulseLibrary &pa, pa_operation *operation)
 {
     if (operation != nullptr)
-        pa_operation_unref(operation);
+        pa.pa_operation_unref(operation);
 }
 
 } // namespace
@@ -67,6 +69,9 @@ void forget(pa_operation *operation)
 // the callbacks, which the loop's own thread runs with the lock held.
 struct SoundOutput::Shared
 {
+    explicit Shared(const PulseLibrary &library) : pa(library) { }
+
+    const PulseLibrary &pa;
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
     pa_stream *stream = nullptr;
@@ -77,21 +82,21 @@ struct SoundOutput::Shared
     {
         if (loop == nullptr)
             return;
-        pa_threaded_mainloop_lock(loop);
+        pa.pa_threaded_mainloop_lock(loop);
         dropStream();
         dropContext();
-        pa_threaded_mainloop_unlock(loop);
-        pa_threaded_mainloop_stop(loop);
-        pa_threaded_mainloop_free(loop);
+        pa.pa_threaded_mainloop_unlock(loop);
+        pa.pa_threaded_mainloop_stop(loop);
+        pa.pa_threaded_mainloop_free(loop);
     }
 
     void dropStream()
     {
         if (stream == nullptr)
             return;
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        pa.pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa.pa_stream_disconnect(stream);
+        pa.pa_stream_unref(stream);
         stream = nullptr;
     }
 
@@ -100,40 +105,41 @@ struct SoundOutput::Shared
         dropStream();
         if (context == nullptr)
             return;
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pa.pa_context_set_state_callback(context, nullptr, nullptr);
+        pa.pa_context_disconnect(context);
+        pa.pa_context_unref(context);
         context = nullptr;
     }
 
     void connect()
     {
-        context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Tarnwick");
+        context = pa.pa_context_new(pa.pa_threaded_mainloop_get_api(loop), "Tarnwick");
         if (context == nullptr)
             return;
-        pa_context_set_state_callback(
+        pa.pa_context_set_state_callback(
             context, [](pa_context *, void *self) { static_cast<Shared *>(self)->advance(); },
             this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             dropContext();
     }
 
     void openStream(const pa_sample_spec &sample)
     {
-        stream = pa_stream_new(context, "effects", &sample, nullptr);
+        stream = pa.pa_stream_new(context, "effects", &sample, nullptr);
         if (stream == nullptr)
             return;
         streamFormat = sample;
-        pa_stream_set_state_callback(
+        pa.pa_stream_set_state_callback(
             stream, [](pa_stream *, void *self) { static_cast<Shared *>(self)->advance(); }, this);
         pa_buffer_attr attr;
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(bufferMs * 1000ULL, &sample));
+        attr.tlength = static_cast<std::uint32_t>(pa.pa_usec_to_bytes(bufferMs * 1000ULL, &sample));
         // Play as soon as there is a frame: a short sound must not wait for the buffer to fill.
-        attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&sample));
+        attr.prebuf = static_cast<std::uint32_t>(pa.pa_frame_size(&sample));
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr)
+        if (pa.pa_stream_connect_playback(
+                stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr)
             < 0)
             dropStream();
     }
@@ -142,36 +148,36 @@ struct SoundOutput::Shared
     /// answers, the frames once the stream is ready.
     void advance()
     {
-        if (!waiting || context == nullptr || pa_context_get_state(context) != PA_CONTEXT_READY)
+        if (!waiting || context == nullptr || pa.pa_context_get_state(context) != PA_CONTEXT_READY)
             return;
         if (stream == nullptr) {
             pa_sample_spec sample{};
-            if (pulseSampleFormat(waiting->format, sample))
+            if (pulseSampleFormat(pa, waiting->format, sample))
                 openStream(sample);
             return;
         }
-        if (pa_stream_get_state(stream) != PA_STREAM_READY)
+        if (pa.pa_stream_get_state(stream) != PA_STREAM_READY)
             return;
         // The cut: what the server still holds of the last sound is dropped first.
-        forget(pa_stream_flush(stream, nullptr, nullptr));
+        forget(pa, pa.pa_stream_flush(stream, nullptr, nullptr));
         const QByteArray &frames = waiting->frames;
-        pa_stream_write(stream, frames.constData(), static_cast<size_t>(frames.size()), nullptr, 0,
-            PA_SEEK_RELATIVE);
+        pa.pa_stream_write(stream, frames.constData(), static_cast<size_t>(frames.size()), nullptr,
+            0, PA_SEEK_RELATIVE);
         waiting.reset();
     }
 
     void play(std::shared_ptr<const WaveFile> wave)
     {
         // A server that went away is tried again from scratch with this sound.
-        if (context != nullptr && gone(context))
+        if (context != nullptr && gone(pa, context))
             dropContext();
-        if (stream != nullptr && gone(stream))
+        if (stream != nullptr && gone(pa, stream))
             dropStream();
         pa_sample_spec sample{};
-        if (!wave || !pulseSampleFormat(wave->format, sample)) {
+        if (!wave || !pulseSampleFormat(pa, wave->format, sample)) {
             waiting.reset();
-            if (stream != nullptr && pa_stream_get_state(stream) == PA_STREAM_READY)
-                forget(pa_stream_flush(stream, nullptr, nullptr)); // silence cuts as well
+            if (stream != nullptr && pa.pa_stream_get_state(stream) == PA_STREAM_READY)
+                forget(pa, pa.pa_stream_flush(stream, nullptr, nullptr)); // silence cuts as well
             return;
         }
         if (stream != nullptr && !sameSampleFormat(sample, streamFormat)) {
@@ -186,26 +192,37 @@ struct SoundOutput::Shared
     }
 };
 
-SoundOutput::SoundOutput() : shared(std::make_shared<Shared>()) { }
+SoundOutput::SoundOutput()
+{
+    // Opened here, when the game's sound is set up, and not with the program.
+    std::string error;
+    if (const PulseLibrary *library = PulseLibrary::shared(error))
+        shared = std::make_shared<Shared>(*library);
+    else
+        std::fprintf(stderr, "Tarnwick: no sound: %s\n", error.c_str());
+}
 
 SoundOutput::~SoundOutput() = default;
 
 void SoundOutput::play(std::shared_ptr<const WaveFile> wave)
 {
+    if (!shared)
+        return;
     Shared &s = *shared;
+    const PulseLibrary &pa = s.pa;
     if (s.loop == nullptr) {
         // Started with the first sound, so that a start without sound pays nothing for it.
-        s.loop = pa_threaded_mainloop_new();
-        if (s.loop != nullptr && pa_threaded_mainloop_start(s.loop) < 0) {
-            pa_threaded_mainloop_free(s.loop);
+        s.loop = pa.pa_threaded_mainloop_new();
+        if (s.loop != nullptr && pa.pa_threaded_mainloop_start(s.loop) < 0) {
+            pa.pa_threaded_mainloop_free(s.loop);
             s.loop = nullptr;
         }
         if (s.loop == nullptr)
             return; // no sound this time; the next one tries again
     }
-    pa_threaded_mainloop_lock(s.loop);
+    pa.pa_threaded_mainloop_lock(s.loop);
     s.play(std::move(wave));
-    pa_threaded_mainloop_unlock(s.loop);
+    pa.pa_threaded_mainloop_unlock(s.loop);
 }
 
 } // namespace tarnwick

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "media/SpriteSheet.h"
 
+#include "media/PackedPicture.h"
+
 #include <stdexcept>
 
 namespace tarnwick {
@@ -45,16 +47,22 @@ const SpriteSheet &SpriteSheet::frmHold()
     return sheet;
 }
 
-SpriteSheet::SpriteSheet() : SpriteSheet(artFolder) { }
+SpriteSheet::SpriteSheet() : SpriteSheet(artFolder, compiledArt) { }
 
 SpriteSheet::SpriteSheet(const QString &folder)
+    : SpriteSheet(folder, [&folder](QStringView name) {
+          return QImage(QString(folder).append(u'/').append(name).append(QLatin1String(".png")));
+      })
+{ }
+
+SpriteSheet::SpriteSheet(const QString &folder, const std::function<QImage(QStringView)> &read)
 {
     const auto &names = pictureNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         Entry &entry = pictures[i];
         entry.name = names[i];
         entry.source = folder + u'/' + names[i].toString() + QStringLiteral(".png");
-        QImage loaded(entry.source);
+        const QImage loaded = read(names[i]);
         // Raster AND/XOR work on the colour bits of 32-bit pixels; palette art is widened here.
         if (!loaded.isNull())
             entry.image = loaded.convertToFormat(QImage::Format_RGB32);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <functional>
 
 namespace tarnwick {
 
@@ -33,6 +34,8 @@ public:
 
 private:
     SpriteSheet();
+    /// Each picture from read(name); folder names where it came from in the error text.
+    SpriteSheet(const QString &folder, const std::function<QImage(QStringView)> &read);
 
     struct Entry
     {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "pads/GamePads.h"
 
-#include <SDL.h>
+#include "pads/SdlLibrary.h"
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -38,12 +39,12 @@ const To *lookUp(const std::array<std::pair<From, To>, N> &table, int value)
 
 /// Names a pad across plugging: its model (the controller GUID) and, where the device has
 /// one, its serial number.
-std::string identityOf(SDL_Joystick *joystick)
+std::string identityOf(const SdlLibrary &sdl, SDL_Joystick *joystick)
 {
     std::array<char, 33> guid{};
-    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid.data(), int(guid.size()));
+    sdl.SDL_JoystickGetGUIDString(sdl.SDL_JoystickGetGUID(joystick), guid.data(), int(guid.size()));
     std::string identity(guid.data());
-    if (const char *serial = SDL_JoystickGetSerial(joystick))
+    if (const char *serial = sdl.SDL_JoystickGetSerial(joystick))
         identity += std::string("/") + serial;
     return identity;
 }
@@ -51,19 +52,25 @@ std::string identityOf(SDL_Joystick *joystick)
 
 GamePads::GamePads(MatchVars &v, QObject *parent) : QObject(parent), padSlots(v)
 {
+    std::string error;
+    sdl = SdlLibrary::shared(error);
+    if (sdl == nullptr) {
+        std::fprintf(stderr, "Tarnwick: game pads are off: %s\n", error.c_str());
+        return;
+    }
     // The game's window belongs to another toolkit, so SDL never sees it focused.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl->SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // Ctrl+C and the session's end stay with the game, as without pads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // South is the bottom face button on every pad, whatever its label says.
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "Tarnwick: game pads are off: %s\n", SDL_GetError());
+    sdl->SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    if (sdl->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "Tarnwick: game pads are off: %s\n", sdl->SDL_GetError());
         return;
     }
     sdlRunning = true;
     // Pads already there when SDL started earlier in this process post no new arrival.
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    for (int i = 0; i < sdl->SDL_NumJoysticks(); ++i)
         open(i);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &GamePads::poll);
@@ -76,8 +83,8 @@ GamePads::~GamePads()
     if (!sdlRunning)
         return;
     for (const auto &[id, controller] : controllers)
-        SDL_GameControllerClose(controller);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl->SDL_GameControllerClose(controller);
+    sdl->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void GamePads::poll()
@@ -85,7 +92,7 @@ void GamePads::poll()
     if (!sdlRunning)
         return;
     SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
+    while (sdl->SDL_PollEvent(&event) == 1) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             open(event.cdevice.which);
@@ -114,21 +121,21 @@ void GamePads::poll()
 
 void GamePads::open(int deviceIndex)
 {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    if (id < 0 || controllers.count(id) != 0 || !SDL_IsGameController(deviceIndex))
+    const SDL_JoystickID id = sdl->SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || controllers.count(id) != 0 || !sdl->SDL_IsGameController(deviceIndex))
         return;
-    SDL_GameController *controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController *controller = sdl->SDL_GameControllerOpen(deviceIndex);
     if (!controller)
         return;
     controllers.emplace(id, controller);
-    padSlots.connect(id, identityOf(SDL_GameControllerGetJoystick(controller)));
+    padSlots.connect(id, identityOf(*sdl, sdl->SDL_GameControllerGetJoystick(controller)));
     // A control already held as the pad arrives counts from now.
     for (const auto &[sdlButton, button] : buttons) {
-        if (SDL_GameControllerGetButton(controller, sdlButton) == SDL_PRESSED)
+        if (sdl->SDL_GameControllerGetButton(controller, sdlButton) == SDL_PRESSED)
             padSlots.setButton(id, button, true);
     }
     for (const auto &[sdlAxis, axis] : axes)
-        padSlots.setAxis(id, axis, SDL_GameControllerGetAxis(controller, sdlAxis));
+        padSlots.setAxis(id, axis, sdl->SDL_GameControllerGetAxis(controller, sdlAxis));
     adjustInterval();
 }
 
@@ -137,7 +144,7 @@ void GamePads::close(int instanceId)
     const auto found = controllers.find(instanceId);
     if (found == controllers.end())
         return;
-    SDL_GameControllerClose(found->second);
+    sdl->SDL_GameControllerClose(found->second);
     controllers.erase(found);
     padSlots.disconnect(instanceId);
     adjustInterval();

@@ -13,6 +13,8 @@ struct _SDL_GameController;
 
 namespace tarnwick {
 
+struct SdlLibrary;
+
 /// Game pads through SDL's game-controller interface (no SDL window, no SDL video), read
 /// from a Qt timer and fed to PadSlots. Without pads, or when SDL cannot start, it does
 /// nothing; a failed start says so in one line on standard error. One instance at a time
@@ -48,6 +50,7 @@ private:
 
     PadSlots padSlots;
     QTimer timer;
+    const SdlLibrary *sdl = nullptr;
     bool sdlRunning = false;
     std::map<int, _SDL_GameController *> controllers; ///< by joystick instance id
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "screens/Controls.h"
 
+#include "media/PackedPicture.h"
 #include "screens/PictureWidget.h"
 #include "screens/Product.h"
 
@@ -33,7 +34,7 @@ QImage art(const char *name)
     const auto decoded = decodedArt().constFind(key);
     if (decoded != decodedArt().constEnd())
         return decoded.value();
-    return QImage(QStringLiteral(":/art/%1.png").arg(key));
+    return compiledArt(key);
 }
 
 void styleLabel(QLabel *label, const QString &name, const QString &text, const QFont &font,

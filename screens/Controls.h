@@ -22,11 +22,11 @@ class PictureWidget;
 // Builders for the controls of the screens and windows: each sets the object name that tests
 // and the layout use, and the settings every control of its kind shares.
 
-/// A picture of the compiled-in art by its file name without the extension.
+/// A picture of the compiled-in art by its file name without the extension (compiledArt).
 QImage art(const char *name);
 
-/// Decodes the named pictures of the compiled-in art ahead of their use; art() then hands
-/// them out decoded, and decodes any other picture at each call. Called once, before the
+/// Reads the named pictures of the compiled-in art ahead of their use; art() then hands out
+/// these same images, and reads any other picture at each call. Called once, before the
 /// first window, from any one thread.
 void preloadArt(std::initializer_list<const char *> names);
 

@@ -21,7 +21,7 @@ EarlyLoader::EarlyLoader()
     // is being made (its plugin paths are rebuilt then).
     SpriteSheet::frmHold(); // the border
     // What the intro's first picture shows, and the window's icon; the later screens'
-    // pictures are decoded as they are built, after that picture.
+    // pictures are read as they are built, after that picture.
     preloadArt({"icon", "sideTank", "introWood", "logo", "introBomb", "banner"});
 }
 

@@ -10,7 +10,7 @@
 namespace tarnwick {
 
 /// What the first picture needs that does not need the display: the font configuration,
-/// read on a thread of its own, and the pictures (the sprite sheet, the intro's art), decoded
+/// read on a thread of its own, and the pictures (the sprite sheet, the intro's art), read
 /// on the calling thread before it makes the application object; wait() before the window is
 /// built.
 class EarlyLoader

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
         std::fputs(start.error.c_str(), stderr);
         return start.exitStatus;
     }
-    // The font configuration is read while the pictures are decoded and the application object
+    // The font configuration is read while the pictures are loaded and the application object
     // connects to the display.
     tarnwick::EarlyLoader loader;
     std::optional<tarnwick::DisplayGuard> guard(std::in_place, "tarnwick", argc, argv);

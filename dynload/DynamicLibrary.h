@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace tarnwick {
+
+/// Opens a shared library for the rest of the run, its symbols visible to the whole program;
+/// false, and the dynamic linker's reason in error, when it cannot be opened.
+bool openSharedLibrary(const char *file, std::string &error);
+
+/// The function of that name as the dynamic linker binds a call in the program itself: a
+/// library loaded ahead (LD_PRELOAD) comes first. Null when no loaded library has it.
+void *boundFunction(const char *name);
+
+/// Sets pointer to the function of that name; when there is none, says so in error (the
+/// first one missing only) and returns false.
+template <typename Function>
+bool bindFunction(Function *&pointer, const char *name, const char *file, std::string &error)
+{
+    pointer = reinterpret_cast<Function *>(boundFunction(name));
+    if (pointer == nullptr && error.empty())
+        error = std::string(file) + " has no " + name;
+    return pointer != nullptr;
+}
+
+/// A table of functions (a struct of pointers named as the functions, and a bind(file, error)
+/// that binds them all) from the library file, opened at the first call: the table when every
+/// function was found, else nullptr, with why in error, on this and every later call.
+template <typename Table> const Table *sharedLibraryTable(const char *file, std::string &error)
+{
+    static std::string why;
+    static const Table *table = [file] {
+        static Table loaded;
+        return openSharedLibrary(file, why) && loaded.bind(file, why) ? &loaded : nullptr;
+    }();
+    error = why;
+    return table;
+}
+
+} // namespace tarnwick
