@@ -13,8 +13,6 @@ namespace {
 
 constexpr char magic[4] = {'T', 'W', 'P', 'X'};
 constexpr qsizetype headerSize = 16;
-// Far above any picture of the game; it keeps a damaged header from asking for gigabytes.
-constexpr quint32 largestSide = 8192;
 
 bool packable(QImage::Format format)
 {
@@ -47,9 +45,11 @@ QImage unpackPicture(QByteArrayView bytes)
     const quint32 width = qFromLittleEndian<quint32>(in + 4);
     const quint32 height = qFromLittleEndian<quint32>(in + 8);
     const quint32 format = qFromLittleEndian<quint32>(in + 12);
-    if (width == 0 || height == 0 || width > largestSide || height > largestSide
-        || format >= QImage::NImageFormats || !packable(QImage::Format(format)))
+    if (width == 0 || height == 0 || format >= QImage::NImageFormats
+        || !packable(QImage::Format(format)))
         return {};
+    // In 64 bits, so that no header can make a small count out of a huge picture: only the
+    // bytes actually given are ever read or allocated.
     const qsizetype rowBytes = qsizetype(width) * 4;
     if (bytes.size() != headerSize + rowBytes * qsizetype(height))
         return {};
