@@ -4,7 +4,9 @@
 // other under a private X server with a black root and no window manager. For each launch:
 // the moment its 491 x 311 window is mapped, and the moment the first picture is on the
 // screen (the first time any pixel of the window differs from the black it was mapped on).
-// Prints the medians and, last, "first picture N ms, bare Qt N ms, ratio R".
+// A third launch in each round shows the bare window with one word of text, for how much of
+// the difference text alone makes. Prints the medians and, last, "first picture N ms, bare Qt
+// N ms, ratio R".
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -38,7 +40,8 @@ double msSince(Clock::time_point start, Clock::time_point end)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-pid_t spawn(const char *program, const std::vector<std::string> &env, const char *dir)
+pid_t spawn(
+    const char *program, const char *argument, const std::vector<std::string> &env, const char *dir)
 {
     std::vector<char *> envp;
     for (const std::string &e : env)
@@ -50,7 +53,7 @@ pid_t spawn(const char *program, const std::vector<std::string> &env, const char
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     if (dir != nullptr)
         posix_spawn_file_actions_addchdir_np(&actions, dir);
-    char *argv[] = {const_cast<char *>(program), nullptr};
+    char *argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
     pid_t pid = -1;
     if (posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) != 0)
         pid = -1;
@@ -130,12 +133,13 @@ struct Launch
     double pictureMs = -1;
 };
 
-Launch launch(Display *display, const char *program, const std::vector<std::string> &env)
+Launch launch(Display *display, const char *program, const std::vector<std::string> &env,
+    const char *argument = nullptr)
 {
     Launch result;
     XSync(display, True); // forget the events of earlier launches
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn(program, env, TARNWICK_SOURCE_ROOT);
+    const pid_t pid = spawn(program, argument, env, TARNWICK_SOURCE_ROOT);
     if (pid < 0)
         return result;
     Window window = 0;
@@ -232,17 +236,20 @@ int main(int, char **)
     // One launch of each, unmeasured, so that both start from warm file caches.
     launch(display, TARNWICK_BIN, env);
     launch(display, BARE_WINDOW_BIN, env);
-    std::vector<double> gameMap, gamePicture, bareMap, barePicture;
+    launch(display, BARE_WINDOW_BIN, env, "--text");
+    std::vector<double> gameMap, gamePicture, bareMap, barePicture, textPicture;
     for (int i = 0; i < rounds; ++i) {
         const Launch game = launch(display, TARNWICK_BIN, env);
         const Launch bare = launch(display, BARE_WINDOW_BIN, env);
+        const Launch text = launch(display, BARE_WINDOW_BIN, env, "--text");
         std::printf("round %d: tarnwick mapped %.1f ms, picture %.1f ms; bare Qt mapped %.1f ms, "
-                    "picture %.1f ms\n",
-            i + 1, game.mappedMs, game.pictureMs, bare.mappedMs, bare.pictureMs);
+                    "picture %.1f ms; with text, picture %.1f ms\n",
+            i + 1, game.mappedMs, game.pictureMs, bare.mappedMs, bare.pictureMs, text.pictureMs);
         gameMap.push_back(game.mappedMs);
         gamePicture.push_back(game.pictureMs);
         bareMap.push_back(bare.mappedMs);
         barePicture.push_back(bare.pictureMs);
+        textPicture.push_back(text.pictureMs);
     }
     XCloseDisplay(display);
     stop(server);
@@ -256,6 +263,11 @@ int main(int, char **)
         std::printf("a window was never seen: start-up not measured\n");
         return 0;
     }
+    const double text = median(textPicture);
+    if (text > 0)
+        std::printf("bare Qt with one word of text %.0f ms, ratio %.2f to bare Qt; tarnwick to it "
+                    "%.2f\n",
+            text, text / bare, game / text);
     std::printf("first picture %.0f ms, bare Qt %.0f ms, ratio %.2f\n", game, bare, game / bare);
     return 0;
 }
