@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QResource>
 #include <QtEndian>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace tarnwick::test {
 namespace {
