@@ -174,11 +174,12 @@ e2e_loudest() {
 # A library named in e2e_game_preload is preloaded into the game alone (after the sanitizer's
 # runtime, which must come first).
 e2e_start_game() {
-    local preload=()
+    # e2e_game_env: further NAME=VALUE words for the game's environment only.
+    local preload=(env ${e2e_game_env:-})
     if [ -n "${e2e_game_preload:-}" ]; then
         local runtime
         runtime=$(ldd "$TARNWICK_BIN" | awk '/libasan/ { print $3 }')
-        preload=(env "LD_PRELOAD=${runtime:+$runtime }$e2e_game_preload")
+        preload+=("LD_PRELOAD=${runtime:+$runtime }$e2e_game_preload")
     fi
     (cd "${e2e_game_dir:-$TARNWICK_SOURCE_ROOT}" && exec "${preload[@]}" "$TARNWICK_BIN") \
         >"$e2e_work/game.log" 2>&1 &
