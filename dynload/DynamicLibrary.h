@@ -25,6 +25,20 @@ bool bindFunction(Function *&pointer, const char *name, const char *file, std::s
     return pointer != nullptr;
 }
 
+/// Inside a struct, for an X-macro list of functions: a pointer named as each function, and
+/// bind(file, error) that finds them all (false, and why, when one is missing).
+#define TARNWICK_FUNCTION_TABLE(FUNCTIONS)                                                         \
+    FUNCTIONS(TARNWICK_TABLE_POINTER)                                                              \
+    bool bind(const char *file, std::string &error)                                                \
+    {                                                                                              \
+        bool complete = true;                                                                      \
+        FUNCTIONS(TARNWICK_TABLE_BIND)                                                             \
+        return complete;                                                                           \
+    }
+#define TARNWICK_TABLE_POINTER(function) decltype(&::function) function = nullptr;
+#define TARNWICK_TABLE_BIND(function)                                                              \
+    complete = ::tarnwick::bindFunction(function, #function, file, error) && complete;
+
 /// A table of functions (a struct of pointers named as the functions, and a bind(file, error)
 /// that binds them all) from the library file, opened at the first call: the table when every
 /// function was found, else nullptr, with why in error, on this and every later call.
@@ -38,5 +52,15 @@ template <typename Table> const Table *sharedLibraryTable(const char *file, std:
     error = why;
     return table;
 }
+
+/// The base of a table of the library Table::fileName: Table::shared(error) is
+/// sharedLibraryTable for it, loaded at the first call.
+template <typename Table> struct LibraryTable
+{
+    static const Table *shared(std::string &error)
+    {
+        return sharedLibraryTable<Table>(Table::fileName, error);
+    }
+};
 
 } // namespace tarnwick

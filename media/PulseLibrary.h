@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "dynload/DynamicLibrary.h"
+
 #include <pulse/pulseaudio.h>
 #include <string>
 
@@ -37,20 +39,10 @@ namespace tarnwick {
 
 /// PulseAudio's client library, opened with the sound output rather than with the program
 /// (see dynload/).
-struct PulseLibrary
+struct PulseLibrary : LibraryTable<PulseLibrary>
 {
-#define TARNWICK_PULSE_POINTER(name) decltype(&::name) name = nullptr;
-    TARNWICK_PULSE_FUNCTIONS(TARNWICK_PULSE_POINTER)
-#undef TARNWICK_PULSE_POINTER
-
+    TARNWICK_FUNCTION_TABLE(TARNWICK_PULSE_FUNCTIONS)
     static constexpr const char *fileName = "libpulse.so.0";
-
-    /// Binds every function; false, and why in error, when one is missing.
-    bool bind(const char *file, std::string &error);
-
-    /// The library of this machine, loaded at the first call; nullptr, and why in error, when
-    /// it cannot be (the same answer on every later call).
-    static const PulseLibrary *shared(std::string &error);
 };
 
 } // namespace tarnwick

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "dynload/DynamicLibrary.h"
+
 #include <SDL.h>
 #include <string>
 
@@ -27,20 +29,10 @@ namespace tarnwick {
     X(SDL_JoystickGetSerial)
 
 /// SDL2, opened when the pads start rather than with the program (see dynload/).
-struct SdlLibrary
+struct SdlLibrary : LibraryTable<SdlLibrary>
 {
-#define TARNWICK_SDL_POINTER(name) decltype(&::name) name = nullptr;
-    TARNWICK_SDL_FUNCTIONS(TARNWICK_SDL_POINTER)
-#undef TARNWICK_SDL_POINTER
-
+    TARNWICK_FUNCTION_TABLE(TARNWICK_SDL_FUNCTIONS)
     static constexpr const char *fileName = "libSDL2-2.0.so.0";
-
-    /// Binds every function; false, and why in error, when one is missing.
-    bool bind(const char *file, std::string &error);
-
-    /// SDL2 of this machine, loaded at the first call; nullptr, and why in error, when it
-    /// cannot be (the same answer on every later call).
-    static const SdlLibrary *shared(std::string &error);
 };
 
 } // namespace tarnwick
