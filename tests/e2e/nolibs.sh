@@ -9,9 +9,17 @@ source "$(dirname "$0")/layout.sh"
 
 broken="$e2e_work/broken-libraries"
 mkdir -p "$broken"
-echo "not a library" >"$broken/libSDL2-2.0.so.0"
-echo "not a library" >"$broken/libpulse.so.0"
+missing=(libSDL2-2.0.so.0)
+# The sanitizer build keeps Qt Multimedia linked, and with it libpulse from the start: there
+# only SDL2 can be missing.
+if ! ldd "$TARNWICK_BIN" | grep -q 'libpulse\.so\.0'; then
+    missing+=(libpulse.so.0)
+fi
+for library in "${missing[@]}"; do
+    echo "not a library" >"$broken/$library"
+done
 e2e_game_env="LD_LIBRARY_PATH=$broken"
+e2e_log "standing in for: ${missing[*]}"
 
 e2e_start_x
 e2e_start_sound
@@ -21,13 +29,15 @@ to_player2_setup
 e2e_click $setup_next
 e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
 e2e_use_window "$main_id"
-peak=$(e2e_loudest)
-[ "$peak" -lt 100 ] || e2e_fail "a sound was heard (peak $peak) without the sound library"
 e2e_hold_until_screen Escape "the game-over screen" 10 "${over_screen[@]}"
 grep -q "^Tarnwick: game pads are off: .*libSDL2-2.0.so.0" "$e2e_work/game.log" \
     || e2e_fail "no line said that the pads are off: $(cat "$e2e_work/game.log")"
-grep -q "^Tarnwick: no sound: .*libpulse.so.0" "$e2e_work/game.log" \
-    || e2e_fail "no line said that there is no sound: $(cat "$e2e_work/game.log")"
-[ "$(grep -c "^Tarnwick:" "$e2e_work/game.log")" -eq 2 ] \
+if [ "${#missing[@]}" -eq 2 ]; then
+    peak=$(e2e_loudest)
+    [ "$peak" -lt 100 ] || e2e_fail "a sound was heard (peak $peak) without the sound library"
+    grep -q "^Tarnwick: no sound: .*libpulse.so.0" "$e2e_work/game.log" \
+        || e2e_fail "no line said that there is no sound: $(cat "$e2e_work/game.log")"
+fi
+[ "$(grep -c "^Tarnwick:" "$e2e_work/game.log")" -eq "${#missing[@]}" ] \
     || e2e_fail "each missing library should say so once: $(cat "$e2e_work/game.log")"
-e2e_log "without SDL2 and libpulse: pads off, silence, a line each, and the game went on"
+e2e_log "without ${missing[*]}: a line each, and the game went on"
