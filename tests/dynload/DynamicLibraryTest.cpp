@@ -87,8 +87,8 @@ TEST(DynamicLibrary, TheGamesTablesFindEveryFunction)
     EXPECT_NE(sdl->SDL_JoystickGetSerial, nullptr);
     const PulseLibrary *pulse = PulseLibrary::shared(error);
     ASSERT_NE(pulse, nullptr) << error;
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 22050, 1};
-    EXPECT_EQ(pulse->pa_frame_size(&spec), 2u);
+    pa_sample_spec mono16{PA_SAMPLE_S16LE, 22050, 1};
+    EXPECT_EQ(pulse->pa_frame_size(&mono16), 2u);
 }
 
 } // namespace
