@@ -10,15 +10,10 @@
 
 namespace tarnwick {
 
-namespace {
-
-// A path with a NUL in it would reach the system cut short and name some other entry.
 bool representable(const std::string &path)
 {
     return path.find('\0') == std::string::npos;
 }
-
-} // namespace
 
 bool FileExists(const std::string &path)
 {
@@ -38,16 +33,10 @@ bool FileExists(const std::string &path)
 
 bool DirExists(const std::string &path)
 {
-    if (!representable(path))
-        return false;
-    struct stat info
-    {
-    };
-    if (::lstat(path.c_str(), &info) == 0)
-        return true;
-    if (errno == ENOENT || errno == ENOTDIR)
-        return false;
-    throw std::system_error(errno, std::generic_category(), "lookup of " + path);
+    const Presence presence = lookUp(path);
+    if (presence == Presence::Unknown)
+        throw std::system_error(errno, std::generic_category(), "lookup of " + path);
+    return presence != Presence::Absent;
 }
 
 int deleteFile(const std::string &path)

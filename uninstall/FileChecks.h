@@ -8,6 +8,10 @@
 // against the working directory). None of them follows a wildcard or a shell.
 namespace tarnwick {
 
+/// False for a path with a NUL in it, which would reach the system cut short and name some
+/// other entry.
+bool representable(const std::string &path);
+
 /// True when `path` opens for reading as a non-folder; closed again at once. Any failure
 /// (missing, a folder, empty path, no access) gives false. Never blocks on a pipe.
 bool FileExists(const std::string &path);

@@ -2,7 +2,24 @@
 // SPDX-License-Identifier: MIT
 #include "uninstall/InstallRecord.h"
 
+#include <filesystem>
+
 namespace tarnwick {
+
+std::string resolveEntry(const std::string &prefix, const std::string &path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    return prefix + path;
+}
+
+std::string normalPath(const std::string &path)
+{
+    std::string out = std::filesystem::path(path).lexically_normal().string();
+    while (out.size() > 1 && out.ends_with('/'))
+        out.pop_back();
+    return out;
+}
 
 RecordEntry parseRecordLine(std::string_view line)
 {

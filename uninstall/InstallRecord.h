@@ -24,6 +24,13 @@ struct RecordEntry
 /// "File: " and "Dir:  " compared exactly, case included; anything else is Other.
 RecordEntry parseRecordLine(std::string_view line);
 
+/// `path` from a record entry as a full path: a relative path is taken against the folder
+/// `prefix` (which ends in '/'); an absolute or empty one is unchanged.
+std::string resolveEntry(const std::string &prefix, const std::string &path);
+
+/// `path` lexically normalised ("a//b/./c/" -> "a/b/c"), no trailing separator but at the root.
+std::string normalPath(const std::string &path);
+
 /// Reads the record one line at a time, in order. A line ends at a line feed; a carriage
 /// return right before it belongs to the ending. A last line without an ending is still read.
 class InstallRecord

@@ -7,10 +7,10 @@
 #include "uninstall/Startup.h"
 #include "uninstall/UninstallError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -28,7 +28,7 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 // is known before the first deletion. Empty `reason` on success.
 std::string readRecord(const std::string &path, std::string &reason)
 {
-    if (path.find('\0') != std::string::npos) {
+    if (!representable(path)) {
         reason = "its path holds a NUL";
         return {};
     }
@@ -66,18 +66,14 @@ std::string readRecord(const std::string &path, std::string &reason)
     return text;
 }
 
-std::vector<std::string> recordLines(const std::string &text, bool &hasEntry)
+std::vector<RecordEntry> recordEntries(const std::string &text)
 {
     std::istringstream in(text);
     InstallRecord record(in);
-    std::vector<std::string> lines;
-    hasEntry = false;
-    while (const auto line = record.nextLine()) {
-        if (parseRecordLine(*line).kind != RecordEntry::Kind::Other)
-            hasEntry = true;
-        lines.push_back(*line);
-    }
-    return lines;
+    std::vector<RecordEntry> entries;
+    while (const auto line = record.nextLine())
+        entries.push_back(parseRecordLine(*line));
+    return entries;
 }
 
 std::string entryCount(std::size_t n)
@@ -87,14 +83,7 @@ std::string entryCount(std::size_t n)
 
 bool sameFolder(const std::string &a, const std::string &b)
 {
-    namespace fs = std::filesystem;
-    const auto normal = [](const std::string &p) {
-        std::string s = fs::path(p).lexically_normal().string();
-        while (s.size() > 1 && s.ends_with('/'))
-            s.pop_back();
-        return s;
-    };
-    return normal(a) == normal(b);
+    return normalPath(a) == normalPath(b);
 }
 
 } // namespace
@@ -133,13 +122,6 @@ std::string RemovalOutcome::finishedText(const std::string &title) const
     return "Finished Removing " + title + ".";
 }
 
-std::string resolveEntry(const std::string &prefix, const std::string &path)
-{
-    if (path.empty() || path.front() == '/')
-        return path;
-    return prefix + path;
-}
-
 RemovalRun::RemovalRun(
     UninstallVars &uninstallVars, RemovalWindow &removalWindow, std::chrono::milliseconds limit)
     : vars(uninstallVars), window(removalWindow), waitLimit(limit)
@@ -153,9 +135,10 @@ RemovalOutcome RemovalRun::run()
     letEventsRunNow();
 
     RemovalOutcome outcome;
-    const std::string text = readRecord(vars.strInfoPath, outcome.reason);
-    bool hasEntry = false;
-    const std::vector<std::string> lines = recordLines(text, hasEntry);
+    const std::vector<RecordEntry> entries
+        = recordEntries(readRecord(vars.strInfoPath, outcome.reason));
+    const bool hasEntry = std::any_of(entries.begin(), entries.end(),
+        [](const RecordEntry &entry) { return entry.kind != RecordEntry::Kind::Other; });
     if (!outcome.reason.empty() || !hasEntry) {
         // Nothing is touched: without its list the uninstaller cannot tell what is the
         // install's, and it stays so that the user still has it.
@@ -166,7 +149,7 @@ RemovalOutcome RemovalRun::run()
         return outcome;
     }
 
-    runEntries(lines, outcome);
+    runEntries(entries, outcome);
     if (outcome.stayed.empty())
         removeRecord(outcome);
     if (!outcome.stayed.empty())
@@ -175,11 +158,10 @@ RemovalOutcome RemovalRun::run()
     return outcome;
 }
 
-void RemovalRun::runEntries(const std::vector<std::string> &lines, RemovalOutcome &outcome)
+void RemovalRun::runEntries(const std::vector<RecordEntry> &entries, RemovalOutcome &outcome)
 {
     const std::string prefix = folderPrefix(vars.strExePath);
-    for (const std::string &line : lines) {
-        const RecordEntry entry = parseRecordLine(line);
+    for (const RecordEntry &entry : entries) {
         const std::string path = resolveEntry(prefix, entry.path);
         bool gone = true;
         if (entry.kind == RecordEntry::Kind::File)
@@ -212,11 +194,7 @@ bool RemovalRun::removeFile(const std::string &shown, const std::string &path)
 {
     window.setConfirmText("Now Removing File " + shown + "...");
     const int error = deleteFile(path);
-    const bool gone = waitUntilGone(Lookup::File, path, error);
-    // A file that cannot be opened is no file to the wait's test, yet it may still be there;
-    // a folder named as a file is left alone as the record's mistake.
-    const Presence left = lookUp(path);
-    return gone && left != Presence::NotFolder && left != Presence::Unknown;
+    return waitUntilGone(Lookup::File, path, error);
 }
 
 bool RemovalRun::removeDir(const std::string &shown, const std::string &path)
@@ -228,8 +206,14 @@ bool RemovalRun::removeDir(const std::string &shown, const std::string &path)
 
 bool RemovalRun::stillThere(Lookup lookup, const std::string &path)
 {
+    if (lookup == Lookup::File) {
+        // Whatever is there but a folder, even a file that cannot be opened; a folder named
+        // as a file is left alone as the record's mistake.
+        const Presence presence = lookUp(path);
+        return presence == Presence::NotFolder || presence == Presence::Unknown;
+    }
     try {
-        return lookup == Lookup::File ? FileExists(path) : DirExists(path);
+        return DirExists(path);
     } catch (const std::exception &) {
         // A lookup that fails cannot say the entry is gone.
         return true;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "uninstall/InstallRecord.h"
 #include "uninstall/RemovalWindow.h"
 #include "uninstall/UninstallVars.h"
 
@@ -45,10 +46,6 @@ struct RemovalOutcome
     std::string finishedText(const std::string &title) const;
 };
 
-/// `path` from a record entry as the run uses it: a relative path is taken against the
-/// uninstaller's folder `prefix` (which ends in '/'); an absolute or empty one is unchanged.
-std::string resolveEntry(const std::string &prefix, const std::string &path);
-
 /// Deletes every file and folder the install record lists, in the record's order, then the
 /// record and its folder, announcing each in the window, and ends in the finished state.
 /// Relative entries are taken against the uninstaller's own folder. Cuts vars.strInfoPath to
@@ -65,7 +62,7 @@ public:
 private:
     enum class Lookup { File, Dir };
 
-    void runEntries(const std::vector<std::string> &lines, RemovalOutcome &outcome);
+    void runEntries(const std::vector<RecordEntry> &entries, RemovalOutcome &outcome);
     void removeRecord(RemovalOutcome &outcome);
     /// Each returns true when the entry is gone.
     bool removeFile(const std::string &shown, const std::string &path);

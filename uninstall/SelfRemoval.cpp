@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "uninstall/SelfRemoval.h"
 
+#include "uninstall/FileChecks.h"
 #include "uninstall/UninstallError.h"
 
 #include <cerrno>
@@ -133,7 +134,7 @@ void writeScript(const std::string &path, const std::string &text)
         throw UninstallError(
             ErrorNumber::FileNotWritten, "cannot write " + path + ": " + std::strerror(error));
     };
-    if (path.find('\0') != std::string::npos)
+    if (!representable(path))
         fail(EINVAL);
     // O_EXCL: a file or link already there is never replaced or written through.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -27,7 +27,7 @@ std::string shellQuote(std::string_view name);
 std::string identityText(const FileIdentity &identity);
 
 /// The POSIX sh script: wait (bounded) for process `pid` to end; then, as long as the path
-/// `exePath` still names the file `exe` (device and inode, no link followed), delete it
+/// `exePath` still names the file `exe` (its whole identity, no link followed), delete it
 /// (bounded); then delete the script `scriptPath` and remove its folder `folder`. Every name
 /// is quoted; two copies may run at once. An unknown identity deletes nothing.
 std::string selfRemovalScript(std::string_view exePath, const FileIdentity &exe,

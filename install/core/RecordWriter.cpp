@@ -36,14 +36,6 @@ bool strictlyInside(const std::string &path, const std::string &folder)
 
 } // namespace
 
-std::string normalPath(const std::string &path)
-{
-    std::string out = std::filesystem::path(path).lexically_normal().string();
-    while (out.size() > 1 && out.ends_with('/'))
-        out.pop_back();
-    return out;
-}
-
 RecordWriter::RecordWriter(const std::string &installPrefix) : prefix(normalPath(installPrefix)) { }
 
 void RecordWriter::addFile(const std::string &path)
@@ -68,9 +60,7 @@ void RecordWriter::carryOver(std::istream &previousRecord)
         if (entry.kind == RecordEntry::Kind::Other || entry.path.empty())
             continue;
         // Relative entries are the install folder's; absolute ones come from earlier installs.
-        const std::string path = std::filesystem::path(entry.path).is_absolute()
-            ? entry.path
-            : prefix + "/" + entry.path;
+        const std::string path = resolveEntry(prefix + "/", entry.path);
         if (entry.kind == RecordEntry::Kind::File && strictlyInside(normalPath(path), prefix))
             addFile(path);
         else if (entry.kind == RecordEntry::Kind::Dir)

@@ -52,7 +52,4 @@ private:
     std::set<std::string> excluded;
 };
 
-/// `path` lexically normalised ("a//b/./c/" -> "a/b/c"), no trailing separator but at the root.
-std::string normalPath(const std::string &path);
-
 } // namespace tarnwick

@@ -221,7 +221,7 @@ void UninstallWindow::cmdNoClick()
 
 int UninstallWindow::finish()
 {
-    if (!finished || cmdNo->text() != QStringLiteral("Finish"))
+    if (!finished)
         return 0;
     if (result.keepsUninstaller())
         return result.exitStatus();
