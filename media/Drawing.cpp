@@ -84,19 +84,29 @@ bool plain(const QImage &picture)
     return picture.format() == QImage::Format_RGB32;
 }
 
-std::uint32_t *row(QImage &surface, const Span &span, int r)
+/// The rows of one copy, from a first pixel and a stride taken once: asking the image for its
+/// bits on every row costs more than a narrow shot's whole row (bits() also detaches).
+template <typename Pixel> struct Rows
 {
-    // bits() detaches once; every later call on the same image is a plain pointer sum.
-    return reinterpret_cast<std::uint32_t *>(
-               surface.bits() + (span.toY + r) * surface.bytesPerLine())
-        + span.toX;
+    Pixel *first;
+    qsizetype stride; ///< in pixels; 32-bit rows are whole words
+
+    Pixel *operator[](int r) const { return first + r * stride; }
+};
+
+Rows<std::uint32_t> surfaceRows(QImage &surface, const Span &span)
+{
+    const qsizetype stride = surface.bytesPerLine() / 4;
+    return {
+        reinterpret_cast<std::uint32_t *>(surface.bits()) + span.toY * stride + span.toX, stride};
 }
 
-const std::uint32_t *row(const QImage &picture, const Span &span, int r)
+Rows<const std::uint32_t> pictureRows(const QImage &picture, const Span &span)
 {
-    return reinterpret_cast<const std::uint32_t *>(
-               picture.constBits() + (span.fromY + r) * picture.bytesPerLine())
-        + span.fromX;
+    const qsizetype stride = picture.bytesPerLine() / 4;
+    return {reinterpret_cast<const std::uint32_t *>(picture.constBits()) + span.fromY * stride
+            + span.fromX,
+        stride};
 }
 
 // The loops below are written for the vectoriser: restrict pointers, a counted inner loop,
@@ -145,8 +155,10 @@ void eachRow(QImage &surface, const QImage &picture, int x, int y, RowStep step)
     const std::optional<Span> span = clip(surface, picture, x, y);
     if (!span)
         return;
+    const Rows to = surfaceRows(surface, *span);
+    const Rows from = pictureRows(picture, *span);
     for (int r = 0; r < span->height; ++r)
-        step(row(surface, *span, r), row(picture, *span, r), span->width);
+        step(to[r], from[r], span->width);
 }
 
 // DrawMasked on a plain surface with plain pictures; false when the painter must do it.
@@ -160,9 +172,11 @@ bool drawMaskedPlain(QImage &surface, const QImage &mask, const QImage &image, i
         const std::optional<Span> span = clip(surface, image, x, y);
         if (!span)
             return true;
+        const Rows to = surfaceRows(surface, *span);
+        const Rows masks = pictureRows(mask, *span);
+        const Rows images = pictureRows(image, *span);
         for (int r = 0; r < span->height; ++r)
-            maskedRow(
-                row(surface, *span, r), row(mask, *span, r), row(image, *span, r), span->width);
+            maskedRow(to[r], masks[r], images[r], span->width);
     } else {
         // Pictures of two sizes clip apart: step by step, as the painter would.
         eachRow(surface, mask, x, y, andRow);
@@ -171,25 +185,19 @@ bool drawMaskedPlain(QImage &surface, const QImage &mask, const QImage &image, i
     return true;
 }
 
-// The word QImage::fill writes for a colour on a Format_RGB32 surface.
-std::uint32_t fillWord(const QColor &colour)
-{
-    QImage one(1, 1, QImage::Format_RGB32);
-    one.fill(colour);
-    return *reinterpret_cast<const std::uint32_t *>(one.constBits());
-}
-
 // Step 1 and 2 of the field: the clear and, where given, the background drawn through itself.
 // When the background covers the whole surface, the clear is never seen and both are one pass.
 void clearField(QImage &surface, const QImage *background)
 {
-    static const std::uint32_t clear = fillWord(SystemColor::menuText);
+    // The word QImage::fill writes for the colour on a Format_RGB32 surface.
+    static const std::uint32_t clear = SystemColor::menuText.rgb();
     if (background != nullptr && plain(surface) && plain(*background)) {
         const std::optional<Span> span = clip(surface, *background, 0, 0);
         if (span && span->width == surface.width() && span->height == surface.height()) {
+            const Rows to = surfaceRows(surface, *span);
+            const Rows from = pictureRows(*background, *span);
             for (int r = 0; r < span->height; ++r)
-                selfMaskedOnClearRow(
-                    row(surface, *span, r), row(*background, *span, r), clear, span->width);
+                selfMaskedOnClearRow(to[r], from[r], clear, span->width);
             return;
         }
     }
