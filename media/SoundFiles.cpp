@@ -3,6 +3,7 @@
 #include "media/SoundFiles.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,13 +19,19 @@ long long modifiedNs(const struct stat &info)
 }
 
 // Reads up to `limit` bytes, one more to tell a file that grew past it; a read that would
-// wait (or fails) ends the contents where they are.
-QByteArray readUpTo(int fd, qint64 limit)
+// wait (or fails) ends the contents where they are. Room for `expected` bytes comes first,
+// the rest only if the file turns out longer.
+QByteArray readUpTo(int fd, qint64 expected, qint64 limit)
 {
     QByteArray bytes;
-    bytes.resize(limit + 1);
+    bytes.resize(std::min(expected, limit) + 1);
     qint64 got = 0;
-    while (got < bytes.size()) {
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            bytes.resize(limit + 1);
+        }
         const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
@@ -62,7 +69,7 @@ std::shared_ptr<const WaveFile> SoundFiles::load(const QString &path)
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxBytes) {
         regular = true;
         stamp = Stamp{info.st_dev, info.st_ino, info.st_size, modifiedNs(info)};
-        const QByteArray contents = readUpTo(fd, maxBytes);
+        const QByteArray contents = readUpTo(fd, info.st_size, maxBytes);
         ++readCount;
         if (contents.size() <= maxBytes)
             if (std::optional<WaveFile> parsed = WaveFile::parse(contents))

@@ -197,7 +197,7 @@ SoundOutput::SoundOutput()
     // Opened here, when the game's sound is set up, and not with the program.
     std::string error;
     if (const PulseLibrary *library = PulseLibrary::shared(error))
-        shared = std::make_shared<Shared>(*library);
+        shared = std::make_unique<Shared>(*library);
     else
         std::fprintf(stderr, "Tarnwick: no sound: %s\n", error.c_str());
 }

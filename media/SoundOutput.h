@@ -25,7 +25,7 @@ public:
 
 private:
     struct Shared;
-    std::shared_ptr<Shared> shared;
+    std::unique_ptr<Shared> shared;
 };
 
 } // namespace tarnwick

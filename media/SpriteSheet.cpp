@@ -47,22 +47,23 @@ const SpriteSheet &SpriteSheet::frmHold()
     return sheet;
 }
 
-SpriteSheet::SpriteSheet() : SpriteSheet(artFolder, compiledArt) { }
-
-SpriteSheet::SpriteSheet(const QString &folder)
-    : SpriteSheet(folder, [&folder](QStringView name) {
-          return QImage(QString(folder).append(u'/').append(name).append(QLatin1String(".png")));
-      })
+SpriteSheet::SpriteSheet()
+    : SpriteSheet(artFolder, [](QStringView name, const QString &) { return compiledArt(name); })
 { }
 
-SpriteSheet::SpriteSheet(const QString &folder, const std::function<QImage(QStringView)> &read)
+SpriteSheet::SpriteSheet(const QString &folder)
+    : SpriteSheet(folder, [](QStringView, const QString &source) { return QImage(source); })
+{ }
+
+SpriteSheet::SpriteSheet(
+    const QString &folder, const std::function<QImage(QStringView, const QString &)> &read)
 {
     const auto &names = pictureNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         Entry &entry = pictures[i];
         entry.name = names[i];
         entry.source = folder + u'/' + names[i].toString() + QStringLiteral(".png");
-        const QImage loaded = read(names[i]);
+        const QImage loaded = read(names[i], entry.source);
         // Raster AND/XOR work on the colour bits of 32-bit pixels; palette art is widened here.
         if (!loaded.isNull())
             entry.image = loaded.convertToFormat(QImage::Format_RGB32);

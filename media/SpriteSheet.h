@@ -34,8 +34,9 @@ public:
 
 private:
     SpriteSheet();
-    /// Each picture from read(name); folder names where it came from in the error text.
-    SpriteSheet(const QString &folder, const std::function<QImage(QStringView)> &read);
+    /// Each picture from read(name, "<folder>/<name>.png"); that path names it in errors.
+    SpriteSheet(
+        const QString &folder, const std::function<QImage(QStringView, const QString &)> &read);
 
     struct Entry
     {

@@ -5,11 +5,14 @@
 #include "media/SpriteSheet.h"
 #include "screens/Controls.h"
 
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tarnwick {
 

@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QtGlobal>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace tarnwick {
 
