@@ -70,7 +70,7 @@ SpriteSheet::SpriteSheet(
     }
 }
 
-const QImage &SpriteSheet::picture(QStringView name) const
+template <typename Name> const QImage &SpriteSheet::find(Name name) const
 {
     for (const Entry &entry : pictures) {
         if (entry.name != name)
@@ -82,6 +82,16 @@ const QImage &SpriteSheet::picture(QStringView name) const
     }
     throw std::runtime_error(
         "The sprite sheet has no picture named \"" + name.toString().toStdString() + "\".");
+}
+
+const QImage &SpriteSheet::picture(QStringView name) const
+{
+    return find(name);
+}
+
+const QImage &SpriteSheet::picture(QLatin1String name) const
+{
+    return find(name);
 }
 
 } // namespace tarnwick

@@ -27,6 +27,10 @@ public:
     const QImage &picture(QStringView name) const;
     int width(QStringView name) const { return picture(name).width(); }
     int height(QStringView name) const { return picture(name).height(); }
+    /// The same for a name in Latin-1, as the rules hold theirs, compared without a copy.
+    const QImage &picture(QLatin1String name) const;
+    int width(QLatin1String name) const { return picture(name).width(); }
+    int height(QLatin1String name) const { return picture(name).height(); }
 
     static constexpr int pictureCount = 20;
     /// The names of the sheet's pictures, in the order the sheet lists them.
@@ -34,6 +38,7 @@ public:
 
 private:
     SpriteSheet();
+    template <typename Name> const QImage &find(Name name) const;
     /// Each picture from read(name, "<folder>/<name>.png"); that path names it in errors.
     SpriteSheet(
         const QString &folder, const std::function<QImage(QStringView, const QString &)> &read);

@@ -17,9 +17,10 @@
 namespace tarnwick {
 
 namespace {
-QString fromView(std::string_view text)
+// The rules' names are ASCII; looked up as they are, without a string made on every tick.
+QLatin1String pictureName(std::string_view name)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QLatin1String(name.data(), qsizetype(name.size()));
 }
 } // namespace
 
@@ -32,18 +33,18 @@ GameHost::~GameHost() = default;
 
 void GameHost::playTick()
 {
+    // Its last step, processEvents, brings the health bars up to date.
     PlayTick(with.vars, *this, with.random);
-    with.fraPlay.syncHealthBars(with.vars);
 }
 
 int GameHost::pictureWidth(std::string_view name) const
 {
-    return SpriteSheet::frmHold().width(fromView(name));
+    return SpriteSheet::frmHold().width(pictureName(name));
 }
 
 int GameHost::pictureHeight(std::string_view name) const
 {
-    return SpriteSheet::frmHold().height(fromView(name));
+    return SpriteSheet::frmHold().height(pictureName(name));
 }
 
 int GameHost::surfaceWidth() const

@@ -37,7 +37,7 @@ public:
     explicit GameHost(const Parts &parts);
     ~GameHost() override;
 
-    /// One event of tmrPlay: the play tick, then the health bars follow the match state.
+    /// One event of tmrPlay: the play tick, whose last step brings the health bars up to date.
     void playTick();
 
     CommandsWindow *commandsWindow() const { return frmCMD.get(); }

@@ -32,12 +32,11 @@ public:
 
     int pictureWidth(std::string_view name) const override
     {
-        return SpriteSheet::frmHold().width(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        return SpriteSheet::frmHold().width(QLatin1String(name.data(), qsizetype(name.size())));
     }
     int pictureHeight(std::string_view name) const override
     {
-        return SpriteSheet::frmHold().height(
-            QString::fromUtf8(name.data(), qsizetype(name.size())));
+        return SpriteSheet::frmHold().height(QLatin1String(name.data(), qsizetype(name.size())));
     }
     int surfaceWidth() const override { return surfaceW; }
     int surfaceHeight() const override { return surfaceH; }
