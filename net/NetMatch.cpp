@@ -3,7 +3,6 @@
 #include "net/NetMatch.h"
 
 #include "match/MatchRules.h"
-#include "match/PlayTick.h"
 #include "match/ReadKeys.h"
 
 #include <algorithm>
@@ -25,9 +24,9 @@ constexpr std::array<std::pair<int, std::uint8_t>, 5> keyBits = {{
     {vk1, bitFire},
 }};
 
-std::uint16_t barOnWire(float twips)
+std::int16_t onField(std::int16_t value)
 {
-    return static_cast<std::uint16_t>(std::clamp(std::lround(twips), 0L, long(barLimit)));
+    return std::clamp<std::int16_t>(value, -positionLimit, positionLimit);
 }
 
 std::vector<ShotXY> flying(const std::vector<ShotRec> &pool)
@@ -35,8 +34,7 @@ std::vector<ShotXY> flying(const std::vector<ShotRec> &pool)
     std::vector<ShotXY> shots;
     for (const ShotRec &s : pool)
         if (s.Active != 0 && shots.size() < maxShotsEach)
-            shots.push_back({std::clamp<std::int16_t>(s.X, -positionLimit, positionLimit),
-                std::clamp<std::int16_t>(s.Y, -positionLimit, positionLimit)});
+            shots.push_back({onField(s.X), onField(s.Y)});
     return shots;
 }
 
@@ -49,12 +47,14 @@ std::vector<ShotRec> pool(const std::vector<ShotXY> &shots)
     return out;
 }
 
-std::int16_t onField(std::int16_t value)
-{
-    return std::clamp<std::int16_t>(value, -positionLimit, positionLimit);
-}
-
 } // namespace
+
+std::uint16_t barOnWire(float twips)
+{
+    // The wire's bar is the rules' full bar at most.
+    static_assert(barLimit == barFull);
+    return static_cast<std::uint16_t>(std::clamp(std::lround(twips), 0L, long(barLimit)));
+}
 
 std::uint8_t heldKeyBits(const MatchVars &v)
 {

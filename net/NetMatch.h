@@ -20,6 +20,9 @@ std::uint8_t heldKeyBits(const MatchVars &v);
 /// Writes Player 2's five keys of the key table from bits; the other keys stay.
 void setKeyBits(MatchVars &v, std::uint8_t bits);
 
+/// A health bar's width in twips as the wire carries it: whole, 0 to the full bar.
+std::uint16_t barOnWire(float twips);
+
 /// The host's state after a tick: tanks, bars, the shots in flight.
 HostState captureState(
     const MatchVars &v, std::uint32_t tick, std::uint32_t keysApplied, TickSound sound);

@@ -3,7 +3,6 @@
 #include "net/Protocol.h"
 
 #include <stdexcept>
-#include <type_traits>
 
 namespace tarnwick::net {
 

@@ -144,8 +144,7 @@ void Session::pump()
         case ENET_EVENT_TYPE_DISCONNECT:
             if (event.peer == peer) {
                 peer = nullptr;
-                const bool wasAccepted = accepted;
-                loseWith(wasAccepted || isHost() ? LostReason::left : LostReason::unreachable, {});
+                loseWith(accepted || isHost() ? LostReason::left : LostReason::unreachable, {});
                 return;
             }
             break;

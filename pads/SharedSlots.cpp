@@ -39,11 +39,6 @@ void SharedSlots::setPadHeld(int code, bool held)
         intKeys[code] = vbFalse;
 }
 
-bool SharedSlots::padHolds(int code) const
-{
-    return inTable(code) && byPads.test(code);
-}
-
 void SharedSlots::forgetAll()
 {
     byKeys.reset();

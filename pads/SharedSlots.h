@@ -25,7 +25,6 @@ public:
     /// After keyUp cleared the slot: a pad's hold on it comes back at once.
     void keyReleased(int code);
     void setPadHeld(int code, bool held);
-    bool padHolds(int code) const;
     /// The match start cleared the whole table: neither side holds anything any more.
     void forgetAll();
 

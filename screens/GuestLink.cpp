@@ -4,7 +4,6 @@
 
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
-#include "match/PlayTick.h"
 #include "match/ReadKeys.h"
 #include "screens/GameHost.h"
 #include "screens/LoadingScreen.h"
@@ -18,11 +17,7 @@ GuestLink::GuestLink(
     MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address)
     : NetLink(mainWindow, std::move(session)), hostAddress(address)
 {
-    SetupScreen &p2 = window.setupScreen(2);
-    p2.chooseHuman();
-    p2.setKindEnabled(false);
     showWaiting();
-    connect(link.get(), &net::Session::connected, this, &GuestLink::showWaiting);
     connect(link.get(), &net::Session::received, this, &GuestLink::received);
     connect(
         link.get(), &net::Session::refused, this, [this](const QString &text) { peerGone(text); });
@@ -50,10 +45,9 @@ bool GuestLink::player2Next()
     if (!link->isConnected() || joined)
         return false;
     SetupScreen &p2 = window.setupScreen(2);
-    guestName = p2.playerName();
     joined = true;
     p2.setNameEnabled(false);
-    link->send(net::Join{net::protocolVersion, toWire(guestName)});
+    link->send(net::Join{net::protocolVersion, toWire(p2.playerName())});
     window.host().PlayWav(std::string(shotSound));
     showWaiting();
     return false;
@@ -67,10 +61,7 @@ void GuestLink::received(const net::Message &message)
         if (window.playScreen().timerEnabled())
             showState(*state);
     } else if (const auto *control = std::get_if<net::Control>(&message)) {
-        if (control->action == net::ControlAction::newGame && window.overShown())
-            showAsked("Intro");
-        else if (control->action == net::ControlAction::exitGame)
-            peerGone(net::lostText(peerName(), net::LostReason::left, {}));
+        followControl(control->action);
     }
 }
 
@@ -117,9 +108,7 @@ void GuestLink::screenShown(const std::string &key)
         return;
     joined = false;
     window.setupScreen(2).setNameEnabled(true);
-    showWaiting();
-    if (!showingAsked())
-        link->send(net::Control{net::ControlAction::newGame});
+    newGameShown();
 }
 
 void GuestLink::playTick()

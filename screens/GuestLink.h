@@ -32,12 +32,11 @@ private:
     void received(const net::Message &message);
     void showState(const net::HostState &state);
     void follow(const net::ScreenChange &change);
-    void showWaiting();
+    void showWaiting() override;
 
     net::Prediction prediction;
     QString hostAddress;
     QString hostName;
-    QString guestName;
     bool joined = false;
 };
 

@@ -16,12 +16,8 @@ namespace tarnwick {
 HostLink::HostLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
     : NetLink(mainWindow, std::move(session))
 {
-    SetupScreen &p2 = window.setupScreen(2);
-    p2.chooseHuman();
-    p2.setKindEnabled(false);
-    p2.setNameEnabled(false);
+    window.setupScreen(2).setNameEnabled(false);
     showWaiting();
-    connect(link.get(), &net::Session::connected, this, &HostLink::showWaiting);
     connect(link.get(), &net::Session::received, this, &HostLink::received);
     connect(link.get(), &net::Session::guestRefused, this,
         [this](const QString &text) { window.host().showError(text.toStdString()); });
@@ -70,19 +66,12 @@ void HostLink::received(const net::Message &message)
     } else if (const auto *keys = std::get_if<net::GuestKeys>(&message)) {
         feed.receive(*keys);
     } else if (const auto *control = std::get_if<net::Control>(&message)) {
-        switch (control->action) {
-        case net::ControlAction::endMatch:
-            // The guest's Esc is read by the next tick as the host's own would be.
+        // The guest's Esc is read by the next tick as the host's own would be.
+        if (control->action == net::ControlAction::endMatch) {
             if (window.playScreen().timerEnabled())
                 keyDown(window.myVars, vkEscape);
-            break;
-        case net::ControlAction::newGame:
-            if (window.overShown())
-                showAsked("Intro");
-            break;
-        case net::ControlAction::exitGame:
-            peerGone(net::lostText(peerName(), net::LostReason::left, {}));
-            break;
+        } else {
+            followControl(control->action);
         }
     }
 }
@@ -92,9 +81,7 @@ void HostLink::screenShown(const std::string &key)
     if (key == "Intro") {
         // A new game: the guest names itself again before the next match.
         ready = false;
-        showWaiting();
-        if (!showingAsked())
-            link->send(net::Control{net::ControlAction::newGame});
+        newGameShown();
     } else if (key == "Loading") {
         sendScreen(net::ScreenKey::loading);
     } else if (key == "Play") {
@@ -109,9 +96,9 @@ void HostLink::screenShown(const std::string &key)
 void HostLink::sendScreen(net::ScreenKey screen)
 {
     const MatchVars &v = window.myVars;
-    const net::HostState bars = net::captureState(v, 0, 0, net::TickSound::none);
     link->send(net::ScreenChange{screen, toWire(window.playScreen().playerName(1)),
-        toWire(window.playScreen().playerName(2)), bars.p1Bar, bars.p2Bar});
+        toWire(window.playScreen().playerName(2)), net::barOnWire(v.shpP1TOPWidth),
+        net::barOnWire(v.shpP2TOPWidth)});
 }
 
 void HostLink::playTick()

@@ -32,7 +32,7 @@ protected:
 
 private:
     void received(const net::Message &message);
-    void showWaiting();
+    void showWaiting() override;
     void sendScreen(net::ScreenKey screen);
 
     net::KeyFeed feed;

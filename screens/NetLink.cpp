@@ -14,6 +14,11 @@ namespace tarnwick {
 NetLink::NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
     : window(mainWindow), link(std::move(session))
 {
+    // Player 2 is a human at the other end on both sides.
+    SetupScreen &p2 = window.setupScreen(2);
+    p2.chooseHuman();
+    p2.setKindEnabled(false);
+    connect(link.get(), &net::Session::connected, this, [this] { showWaiting(); });
     connect(link.get(), &net::Session::lost, this,
         [this](net::LostReason reason, const QString &detail) {
             peerGone(net::lostText(peerName(), reason, detail));
@@ -52,6 +57,21 @@ void NetLink::showAsked(const std::string &key)
     asked = true;
     window.ShowScreen(key);
     asked = false;
+}
+
+void NetLink::followControl(net::ControlAction action)
+{
+    if (action == net::ControlAction::newGame && window.overShown())
+        showAsked("Intro");
+    else if (action == net::ControlAction::exitGame)
+        peerGone(net::lostText(peerName(), net::LostReason::left, {}));
+}
+
+void NetLink::newGameShown()
+{
+    showWaiting();
+    if (!showingAsked())
+        link->send(net::Control{net::ControlAction::newGame});
 }
 
 std::u16string toWire(const QString &name)

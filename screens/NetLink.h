@@ -44,6 +44,13 @@ protected:
     /// Runs a switch the other side asked for, without telling it back.
     void showAsked(const std::string &key);
     bool showingAsked() const { return asked; }
+    /// Player 2's caption says what this side waits for.
+    virtual void showWaiting() = 0;
+    /// The other side's New Game (taken on the game-over screen) or Exit.
+    void followControl(net::ControlAction action);
+    /// The intro is back: the caption says what is awaited, and the other side is asked to a
+    /// new game unless it asked first.
+    void newGameShown();
 
     MainWindow &window;
     std::unique_ptr<net::Session> link;

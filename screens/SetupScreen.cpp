@@ -4,6 +4,7 @@
 
 #include "match/MatchRules.h"
 #include "media/SystemColors.h"
+#include "net/Protocol.h"
 #include "screens/ClickLabel.h"
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
@@ -16,6 +17,8 @@ namespace tarnwick {
 
 namespace {
 constexpr int nameLimit = 10;
+// A name typed here goes over the network whole.
+static_assert(nameLimit == net::nameUnits);
 } // namespace
 
 SetupScreen::SetupScreen(int player, QWidget *parent)
