@@ -116,15 +116,16 @@ void MainWindow::connectLaterScreens()
     });
     connect(later->fraLoading, &LoadingScreen::waitOver, this, [this] { ShowScreen("Play"); });
     connect(fraPlay, &PlayScreen::tickDue, this, &MainWindow::tmrPlayTimer);
-    // Where the keyboard reaches the key table that the play tick reads.
-    connect(fraPlay, &PlayScreen::keyCodeDown, this, [this](int code) { keyDown(myVars, code); });
-    connect(fraPlay, &PlayScreen::keyCodeUp, this, [this](int code) { keyUp(myVars, code); });
-    // The keyboard writes the key table as it always did; connected after that, these tell
-    // the pads afterwards, so that a key let go keeps a pad's hold on the same slot.
-    connect(fraPlay, &PlayScreen::keyCodeDown, this,
-        [this](int code) { later->pads->keySlots().keyPressed(code); });
-    connect(fraPlay, &PlayScreen::keyCodeUp, this,
-        [this](int code) { later->pads->keySlots().keyReleased(code); });
+    // Where the keyboard reaches the key table that the play tick reads; the pads are told
+    // after it, so that a key let go keeps a pad's hold on the same slot.
+    connect(fraPlay, &PlayScreen::keyCodeDown, this, [this](int code) {
+        keyDown(myVars, code);
+        later->pads->keySlots().keyPressed(code);
+    });
+    connect(fraPlay, &PlayScreen::keyCodeUp, this, [this](int code) {
+        keyUp(myVars, code);
+        later->pads->keySlots().keyReleased(code);
+    });
     connect(later->fraOver, &OverScreen::newGameClicked, this, [this] { ShowScreen("Intro"); });
 
     connect(fraP1, &SetupScreen::closeClicked, this, &QWidget::close);

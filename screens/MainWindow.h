@@ -60,8 +60,6 @@ public:
     CommandsWindow *commandsWindow() const { return host().commandsWindow(); }
     AdvertWindow *advertWindow() const { return frmAddIn.get(); }
     GamePads &gamePads() const { return *laterScreens().pads; }
-    /// The window's persistent drawing: black with the border.
-    const QImage &drawing() const { return persistentDrawing; }
 
     /// Network play: the link to the other computer takes part in the flow from now on.
     /// Without one the game is the local game, exactly.

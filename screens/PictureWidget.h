@@ -18,7 +18,6 @@ public:
     PictureWidget(const QImage &image, QWidget *parent = nullptr);
 
     void setBackground(const QColor &color);
-    const QImage &image() const { return picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
