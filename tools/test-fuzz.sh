@@ -13,20 +13,28 @@ CC=clang CXX=clang++ cmake -S tests/uninstall/fuzz -B "$out" -G Ninja -DCMAKE_BU
 cmake --build "$out" >/dev/null
 mkdir -p "$out/findings"
 status=0
+
+# run_fuzz BINARY SECONDS CORPUS: one fuzzer, its log beside the binary; the corpus goes after.
+run_fuzz() {
+    local binary=$1 seconds=$2 corpus=$3 name
+    name=$(basename "$binary")
+    if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$out/findings/$name-" "$corpus" >"$binary.log" 2>&1; then
+        echo "fuzz $name: $(grep -Eo '#[0-9]+' "$binary.log" | tail -n 1 | tr -d '#') runs, no crash"
+    else
+        echo "fuzz $name: FAILED (see $binary.log)"
+        tail -n 30 "$binary.log"
+        status=1
+    fi
+    rm -rf "$corpus"
+}
+
 for target in fuzz_trailer fuzz_record; do
     corpus=$(mktemp -d)
     # A few well-formed starts: a record, and 80 bytes of a blank trailer.
     printf 'File: a b \r\nDir:  sub\r\nfile: x\r\nDir: y\nFile: ' >"$corpus/record"
     head -c 80 /dev/zero | tr '\0' '\032' >"$corpus/trailer"
-    if "$out/$target" -max_total_time="$seconds_each" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$out/findings/$target-" "$corpus" >"$out/$target.log" 2>&1; then
-        echo "fuzz $target: $(grep -Eo '#[0-9]+' "$out/$target.log" | tail -n 1 | tr -d '#') runs, no crash"
-    else
-        echo "fuzz $target: FAILED (see $out/$target.log)"
-        tail -n 30 "$out/$target.log"
-        status=1
-    fi
-    rm -rf "$corpus"
+    run_fuzz "$out/$target" "$seconds_each" "$corpus"
 done
 
 # The network decoder, a build of its own.
@@ -40,13 +48,5 @@ printf '\001\001\000\003B\000o\000b\000' >"$corpus/join"
 printf '\006\001\000\000\000\001\000\000\000\010\000\005\000\006\000\305\000\320\007\320\007\001\001\020\000\050\000\001\010\000\100\000' >"$corpus/state"
 printf '\007\002\000\000\000\002\001\020' >"$corpus/keys"
 printf '\005\002' >"$corpus/control"
-if "$net_out/fuzz_decode" -max_total_time="$net_seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$out/findings/fuzz_decode-" "$corpus" >"$net_out/fuzz_decode.log" 2>&1; then
-    echo "fuzz fuzz_decode: $(grep -Eo '#[0-9]+' "$net_out/fuzz_decode.log" | tail -n 1 | tr -d '#') runs, no crash"
-else
-    echo "fuzz fuzz_decode: FAILED (see $net_out/fuzz_decode.log)"
-    tail -n 30 "$net_out/fuzz_decode.log"
-    status=1
-fi
-rm -rf "$corpus"
+run_fuzz "$net_out/fuzz_decode" "$net_seconds" "$corpus"
 exit "$status"
