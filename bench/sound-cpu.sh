@@ -36,11 +36,7 @@ one_match() {
     e2e_wait_screen "the game-over screen" 120 "${over_screen[@]}"
     t1=$(e2e_now_ms) c1=$(cpu_ticks "$game_pid")
     e2e_stop_pid "$game_pid"
-    local i
-    for i in "${!e2e_pids[@]}"; do
-        [ "${e2e_pids[i]}" = "$game_pid" ] && unset "e2e_pids[i]"
-    done
-    e2e_pids=("${e2e_pids[@]}")
+    e2e_forget_pid "$game_pid"
     match_cpu=$(awk -v c=$((c1 - c0)) -v hz="$ticks_per_second" -v ms=$((t1 - t0)) \
         'BEGIN { printf "%.2f", 100 * c / hz / (ms / 1000) }')
     match_secs=$(awk -v ms=$((t1 - t0)) 'BEGIN { printf "%.1f", ms / 1000 }')

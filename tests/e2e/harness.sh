@@ -327,10 +327,15 @@ e2e_wait_exit() {
     done
     game_status=0
     wait "$game_pid" || game_status=$?
-    # Reaped: its pid may be reused, so teardown must not signal it any more.
+    e2e_forget_pid "$game_pid"
+}
+
+# e2e_forget_pid PID: a process that has ended and been waited for; its pid may be reused, so
+# teardown must not signal it any more.
+e2e_forget_pid() {
     local i
     for i in "${!e2e_pids[@]}"; do
-        [ "${e2e_pids[i]}" = "$game_pid" ] && unset "e2e_pids[i]"
+        [ "${e2e_pids[i]}" = "$1" ] && unset "e2e_pids[i]"
     done
     e2e_pids=("${e2e_pids[@]}")
 }

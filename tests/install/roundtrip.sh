@@ -34,19 +34,12 @@ snapshot() {
         find . -type f -exec md5sum {} + | LC_ALL=C sort -k 2
     )
 }
+# The prefix as the replacement of a sed s|...|...| command takes it.
+prefix_in_sed=$(printf '%s' "$prefix" | sed 's/[|&\\]/\\&/g')
 # new_entries KIND BEFORE AFTER: paths of that kind ("f" or "d") only in AFTER, absolute.
 new_entries() {
     LC_ALL=C comm -13 <(grep "^$1 " "$2" | cut -d' ' -f3- | grep '^\./') \
-        <(grep "^$1 " "$3" | cut -d' ' -f3- | grep '^\./') | sed "s|^\./|$(printf '%s' "$prefix" | sed 's/[|&\\]/\\&/g')/|"
-}
-
-# forget_pid PID: a process that has ended and been waited for is not signalled at teardown.
-forget_pid() {
-    local i
-    for i in "${!e2e_pids[@]}"; do
-        [ "${e2e_pids[i]}" = "$1" ] && unset "e2e_pids[i]"
-    done
-    e2e_pids=("${e2e_pids[@]}")
+        <(grep "^$1 " "$3" | cut -d' ' -f3- | grep '^\./') | sed "s|^\./|$prefix_in_sed/|"
 }
 
 install_copy() {
@@ -78,9 +71,9 @@ grep -qv $'\r$' "$record" && e2e_fail "a record line does not end with CR LF"
 # Relative to the install folder, so that a copy or a moved install removes only itself.
 grep -qv -e '^File: [^/]' -e '^Dir:  [^/]' "$record" &&
     e2e_fail "a record line is not a relative File or Dir entry"
-sed -n 's/^File: \(.*\)\r$/\1/p' "$record" | sed "s|^|$(printf '%s' "$prefix" | sed 's/[|&\\]/\\&/g')/|" |
+sed -n 's/^File: \(.*\)\r$/\1/p' "$record" | sed "s|^|$prefix_in_sed/|" |
     LC_ALL=C sort >"$e2e_work/record-files.txt"
-sed -n 's/^Dir:  \(.*\)\r$/\1/p' "$record" | sed "s|^|$(printf '%s' "$prefix" | sed 's/[|&\\]/\\&/g')/|" |
+sed -n 's/^Dir:  \(.*\)\r$/\1/p' "$record" | sed "s|^|$prefix_in_sed/|" |
     LC_ALL=C sort >"$e2e_work/record-dirs.txt"
 new_entries f "$e2e_work/before.txt" "$e2e_work/installed.txt" |
     grep -vxF -e "$prefix/uninstall" -e "$record" >"$e2e_work/new-files.txt"
@@ -140,7 +133,7 @@ xprop -id "$win_id" WM_CLASS | grep -qF ", \"$wm_class\"" ||
     e2e_fail "the window's class is not \"$wm_class\": $(xprop -id "$win_id" WM_CLASS)"
 e2e_log "the installed game shows its window"
 e2e_stop_pid "$game_pid"
-forget_pid "$game_pid"
+e2e_forget_pid "$game_pid"
 
 # --- a copy of the install, uninstalled from its own folder: the original stays as it is
 copy="$e2e_work/Games dir/a copy"
