@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "net/Session.h"
 
+#include <QCoreApplication>
 #include <enet/enet.h>
 
 namespace tarnwick::net {
@@ -35,16 +36,18 @@ QString lostText(const QString &who, LostReason reason, const QString &detail)
 {
     switch (reason) {
     case LostReason::left:
-        return QStringLiteral("%1 left the game.").arg(who);
+        return QCoreApplication::translate("tarnwick::net::Session", "%1 left the game.").arg(who);
     case LostReason::silent:
-        return QStringLiteral("%1 left the game: nothing was heard from it for %2 seconds.")
+        return QCoreApplication::translate(
+            "tarnwick::net::Session", "%1 left the game: nothing was heard from it for %2 seconds.")
             .arg(who)
             .arg(Session::silenceLimitMs / 1000);
     case LostReason::malformed:
-        return QStringLiteral("%1 left the game: it sent a message that could not be read (%2).")
+        return QCoreApplication::translate("tarnwick::net::Session",
+            "%1 left the game: it sent a message that could not be read (%2).")
             .arg(who, detail);
     case LostReason::unreachable:
-        return QStringLiteral("%1 could not be reached%2.")
+        return QCoreApplication::translate("tarnwick::net::Session", "%1 could not be reached%2.")
             .arg(who, detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail));
     }
     return who;
@@ -156,8 +159,7 @@ void Session::pump()
         return;
     if (sinceHeard.elapsed() > silenceLimitMs) {
         loseWith(accepted ? LostReason::silent : LostReason::unreachable,
-            accepted ? QString()
-                     : QStringLiteral("no answer for %1 seconds").arg(silenceLimitMs / 1000));
+            accepted ? QString() : tr("no answer for %1 seconds").arg(silenceLimitMs / 1000));
         return;
     }
     if (isConnected() && sinceSent.elapsed() >= heartbeatMs)
@@ -178,8 +180,8 @@ void Session::handleConnect(_ENetPeer *from, std::uint32_t version)
     if (const auto *refuse = std::get_if<Refuse>(&answer)) {
         enet_peer_disconnect_later(from, 0);
         if (refuse->reason == RefuseReason::version)
-            emit guestRefused(QStringLiteral("A second player with network version %1 was "
-                                             "refused: this game speaks version %2.")
+            emit guestRefused(tr("A second player with network version %1 was "
+                                 "refused: this game speaks version %2.")
                                   .arg(version)
                                   .arg(protocolVersion));
         return;
@@ -227,8 +229,8 @@ void Session::handlePacket(_ENetPeer *from, const std::uint8_t *data, std::size_
     if (const auto *join = std::get_if<Join>(&message); join && join->version != protocolVersion) {
         sendTo(peer, Refuse{RefuseReason::version, protocolVersion});
         enet_peer_disconnect_later(peer, 0);
-        const QString why = QStringLiteral("The second player speaks network version %1, this "
-                                           "game speaks version %2.")
+        const QString why = tr("The second player speaks network version %1, this "
+                               "game speaks version %2.")
                                 .arg(join->version)
                                 .arg(protocolVersion);
         // The seat is free again for a guest of the right version.

@@ -7,12 +7,14 @@
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
 #include "screens/Product.h"
+#include "screens/ScreenFrame.h"
 #include "screens/ShapeWidget.h"
 #include "screens/TaskBar.h"
 #include "screens/WebOpener.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -44,14 +46,18 @@ AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
     shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::Rectangle,
         {0, 0, clientWidth, clientHeight}, SystemColor::windowBackground, false,
         SystemColor::windowText, boxBorder);
-    lblClose = advertLabel(this, "lblClose", QStringLiteral("Close Window"), 11.25);
+    lblClose = advertLabel(this, "lblClose", tr("Close Window"), 11.25);
     sizeToText(lblClose, 8, 176);
-    lblWebSite
-        = advertLabel(this, "lblWebSite", QStringLiteral("WebSite"), 15.75, Qt::AlignHCenter);
+    lblWebSite = advertLabel(this, "lblWebSite", tr("WebSite"), 15.75, Qt::AlignHCenter);
     lblWebSite->setGeometry(216, 100, 129, 25);
-    lblFeedBack
-        = advertLabel(this, "lblFeedBack", QStringLiteral("Feedback"), 15.75, Qt::AlignHCenter);
+    lblFeedBack = advertLabel(this, "lblFeedBack", tr("Feedback"), 15.75, Qt::AlignHCenter);
     lblFeedBack->setGeometry(216, 133, 129, 25);
+
+    // Reading order: the two links, then Close Window. The window itself holds the focus
+    // until Tab is pressed, so nothing shows a focus mark and Space presses nothing unseen.
+    setTabOrder(lblWebSite, lblFeedBack);
+    setTabOrder(lblFeedBack, lblClose);
+    setFocus(Qt::OtherFocusReason);
 
     connect(lblWebSite, &ClickLabel::clicked, this,
         [this] { OpenWebsite(strSiteRoot + QStringLiteral("/index.asp?from=TarnwickAd")); });
@@ -82,15 +88,14 @@ void AdvertWindow::reportResult(int result, const QString &address)
     QString text;
     if (result == ShellResult::noAssociation) {
         icon = QMessageBox::Warning;
-        text = QStringLiteral("No Association Found for HTTP Addresses. ")
-            + QStringLiteral("A Web Browser Should be Installed or Reinstalled.");
+        text = tr("No Association Found for HTTP Addresses. ")
+            + tr("A Web Browser Should be Installed or Reinstalled.");
     } else if (result == ShellResult::notFound || result == ShellResult::pathNotFound) {
         icon = QMessageBox::Warning;
-        text = QStringLiteral("The '") + address + QStringLiteral("' File or Path was Not Found.");
+        text = tr("The '%1' File or Path was Not Found.").arg(address);
     } else {
-        text = QStringLiteral("An error occurred attempting to open '") + address
-            + QStringLiteral("' (ShellExecute code ") + QString::number(result)
-            + QStringLiteral(").");
+        text = tr("An error occurred attempting to open '%1' (ShellExecute code %2).")
+                   .arg(address, QString::number(result));
     }
     showMessageBox(this, icon, text);
 }
@@ -99,6 +104,18 @@ void AdvertWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), background);
+}
+
+void AdvertWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is Close Window, wherever the focus is.
+    if (!isEnterKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        endProgram();
 }
 
 void AdvertWindow::closeEvent(QCloseEvent *event)

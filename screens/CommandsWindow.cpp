@@ -13,25 +13,26 @@
 namespace tarnwick {
 
 namespace {
-// The rows as players read them; "Move Right:  D " keeps its double and trailing space.
+// The rows as players read them; "Move Right:  D " keeps its double and trailing space. Each
+// is translated as the list is filled; an empty row stays empty.
 constexpr std::array<const char *, 17> commandRows{
-    "Esc: Exit Game",
-    "F1: Toggle Background",
-    "F2: Toggle Command List",
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "Esc: Exit Game"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "F1: Toggle Background"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "F2: Toggle Command List"),
     "",
-    "Player 1:",
-    "  Move Up: Up Arrow",
-    "  Move Down: Down Arrow",
-    "  Move Left: Left Arrow",
-    "  Move Right: Right Arrow",
-    "  Shoot: 0",
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "Player 1:"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Up: Up Arrow"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Down: Down Arrow"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Left: Left Arrow"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Right: Right Arrow"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Shoot: 0"),
     "",
-    "Player 2:",
-    "  Move Up: W",
-    "  Move Down: S",
-    "  Move Left: A",
-    "  Move Right:  D ",
-    "  Shoot: 1",
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "Player 2:"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Up: W"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Down: S"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Left: A"),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Move Right:  D "),
+    QT_TRANSLATE_NOOP("tarnwick::CommandsWindow", "  Shoot: 1"),
 };
 
 constexpr double listPoints = 8.25;
@@ -43,7 +44,7 @@ CommandsWindow::CommandsWindow(MatchVars &matchVars)
       vars(matchVars), lstShow(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmCMD"));
-    setWindowTitle(QStringLiteral("Commands"));
+    setWindowTitle(tr("Commands"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(clientWidth, clientHeight);
     move(0, 0);
@@ -66,7 +67,7 @@ CommandsWindow::CommandsWindow(MatchVars &matchVars)
 
     vars.blnCmdShown = vbTrue;
     for (const char *row : commandRows)
-        lstShow->addItem(QString::fromLatin1(row));
+        lstShow->addItem(*row ? tr(row) : QString());
 }
 
 void CommandsWindow::unload()

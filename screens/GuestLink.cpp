@@ -25,19 +25,19 @@ GuestLink::GuestLink(
 
 QString GuestLink::peerName() const
 {
-    return hostName.isEmpty() ? QStringLiteral("Player 1 (the host at %1)").arg(hostAddress)
-                              : QStringLiteral("%1 (Player 1)").arg(hostName);
+    return hostName.isEmpty() ? tr("Player 1 (the host at %1)").arg(hostAddress)
+                              : tr("%1 (Player 1)").arg(hostName);
 }
 
 void GuestLink::showWaiting()
 {
     SetupScreen &p2 = window.setupScreen(2);
     if (!link->isConnected())
-        p2.setNetCaption(QStringLiteral("Joining the host at %1...").arg(hostAddress));
+        p2.setNetCaption(tr("Joining the host at %1...").arg(hostAddress));
     else if (joined)
-        p2.setNetCaption(QStringLiteral("Waiting for Player 1 to start the match..."));
+        p2.setNetCaption(tr("Waiting for Player 1 to start the match..."));
     else
-        p2.setNetCaption(QStringLiteral("Joined: type your name, then Next."));
+        p2.setNetCaption(tr("Joined: type your name, then Next."));
 }
 
 bool GuestLink::player2Next()

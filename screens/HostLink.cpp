@@ -35,20 +35,18 @@ HostLink::~HostLink()
 
 QString HostLink::peerName() const
 {
-    return guestName.isEmpty() ? QStringLiteral("Player 2")
-                               : QStringLiteral("%1 (Player 2)").arg(guestName);
+    return guestName.isEmpty() ? tr("Player 2") : tr("%1 (Player 2)").arg(guestName);
 }
 
 void HostLink::showWaiting()
 {
     SetupScreen &p2 = window.setupScreen(2);
     if (ready)
-        p2.setNetCaption(QStringLiteral("%1 is ready.").arg(guestName));
+        p2.setNetCaption(tr("%1 is ready.").arg(guestName));
     else if (link->isConnected())
-        p2.setNetCaption(QStringLiteral("Player 2 has joined, waiting for a name..."));
+        p2.setNetCaption(tr("Player 2 has joined, waiting for a name..."));
     else
-        p2.setNetCaption(
-            QStringLiteral("Waiting for Player 2 to join on port %1...").arg(link->port()));
+        p2.setNetCaption(tr("Waiting for Player 2 to join on port %1...").arg(link->port()));
 }
 
 bool HostLink::player2Next()

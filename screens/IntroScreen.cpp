@@ -30,13 +30,13 @@ IntroScreen::IntroScreen(MatchVars &matchVars, QWidget *parent)
         {288, 232, 169, 41}, plainGrey, true, SystemColor::captionText, thinBorder);
     imgIntroBomb
         = makePicture(this, QStringLiteral("imgIntroBomb"), "introBomb", 80, scene.bombTop);
-    auto *lblIntroPlay
-        = makeLabel<ClickLabel>(this, QStringLiteral("lblIntroPlay"), QStringLiteral("Next"),
-            layoutFont(arial, 20.25, true), SystemColor::buttonText, Qt::AlignHCenter);
+    auto *lblIntroPlay = makeLabel<ClickLabel>(this, QStringLiteral("lblIntroPlay"), tr("Next"),
+        layoutFont(arial, 20.25, true), SystemColor::buttonText, Qt::AlignHCenter);
     lblIntroPlay->setGeometry(288, 237, 169, 33);
     auto *lblIntroX = makeLabel<ClickLabel>(this, QStringLiteral("lblIntroX"), QStringLiteral("X"),
         layoutFont(arial, 9, true), SystemColor::highlightText, Qt::AlignRight);
     sizeToText(lblIntroX, 464, 0);
+    lblIntroX->setAccessibleName(tr("Close"));
     picBlueScroll
         = makePicture(this, QStringLiteral("picBlueScroll"), "banner", scene.bannerLeft, 24);
     picBlueScroll->resize(433, 49);

@@ -16,7 +16,7 @@ LoadingScreen::LoadingScreen(QWidget *parent)
 {
     makePicture(this, QStringLiteral("imgSideTankLoading"), "sideTank", 40, 32);
     sizeToText(
-        makeLabel(this, QStringLiteral("lblDisLoading"), QStringLiteral("Loading..."),
+        makeLabel(this, QStringLiteral("lblDisLoading"), tr("Loading..."),
             layoutFont(msSansSerif, 24, false), SystemColor::highlightText, Qt::AlignHCenter),
         157, 104);
     connect(tmrLoading, &QTimer::timeout, this, &LoadingScreen::tmrLoadingTimer);

@@ -183,12 +183,23 @@ bool MainWindow::ShowScreen(const std::string &key)
             fraOver.nameWinner(myVars.shpP1TOPWidth, myVars.shpP2TOPWidth,
                 later->fraPlay->playerName(1), later->fraPlay->playerName(2));
         }
+        takeKeysOnShownScreen();
         if (netLink)
             netLink->screenShown(key);
         return true;
     } catch (const std::exception &error) {
         host().showError(error.what());
         return false;
+    }
+}
+
+void MainWindow::takeKeysOnShownScreen()
+{
+    // The screen itself holds the focus, so Enter reaches it and Tab starts at its first
+    // control, and nothing shows a focus mark; the play surface keeps the focus it was given.
+    for (ScreenFrame *frame : builtFrames()) {
+        if (!frame->isHidden() && !frame->isAncestorOf(focusWidget()))
+            frame->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -257,6 +268,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     frmAddIn = std::make_unique<AdvertWindow>(*opener, QStringLiteral(TARNWICK_SITE_ROOT));
     frmAddIn->show();
+    // The keys go to the window that is left.
+    frmAddIn->activateWindow();
 }
 
 } // namespace tarnwick

@@ -105,6 +105,8 @@ private:
     /// Every screen built so far, the intro first.
     std::vector<ScreenFrame *> builtFrames() const;
     void load();
+    /// Gives the keyboard to the screen shown, unless a control of it has it already.
+    void takeKeysOnShownScreen();
     void connectIntro();
     void connectLaterScreens();
     void connectPads();

@@ -10,7 +10,11 @@
 namespace tarnwick {
 
 namespace {
-const QString winnerHeading = QStringLiteral("Game Over!  The Winner Was...");
+// Two spaces after the "!".
+QString winnerHeading()
+{
+    return OverScreen::tr("Game Over!  The Winner Was...");
+}
 } // namespace
 
 OverScreen::OverScreen(QWidget *parent) : ScreenFrame("fraOver", SystemColor::menuText, parent)
@@ -19,23 +23,24 @@ OverScreen::OverScreen(QWidget *parent) : ScreenFrame("fraOver", SystemColor::me
     makeShape(this, QStringLiteral("shpOverExit"), ShapeWidget::Kind::RoundedRectangle,
         {296, 216, 161, 41}, SystemColor::appWorkspace, true, SystemColor::activeBorder,
         buttonBorder);
-    lblDisCongrats = makeLabel(this, QStringLiteral("lblDisCongrats"), winnerHeading,
+    lblDisCongrats = makeLabel(this, QStringLiteral("lblDisCongrats"), winnerHeading(),
         layoutFont(arial, 12, true), SystemColor::inactiveBorder);
     sizeToText(lblDisCongrats, 8, 8);
-    lblDisWinner = makeLabel(this, QStringLiteral("lblDisWinner"), QStringLiteral("Player 1"),
+    lblDisWinner = makeLabel(this, QStringLiteral("lblDisWinner"), tr("Player 1"),
         layoutFont(arialBlack, 21.75, true), SystemColor::highlightText, Qt::AlignHCenter);
     sizeToText(lblDisWinner, 155, 40);
     makeShape(this, QStringLiteral("shpOverNew"), ShapeWidget::Kind::RoundedRectangle,
         {296, 168, 161, 41}, SystemColor::appWorkspace, true, SystemColor::activeBorder,
         buttonBorder);
-    auto *lblOverNew
-        = makeLabel<ClickLabel>(this, QStringLiteral("lblOverNew"), QStringLiteral("New Game"),
-            layoutFont(arial, 18, true), SystemColor::buttonText, Qt::AlignHCenter);
+    auto *lblOverNew = makeLabel<ClickLabel>(this, QStringLiteral("lblOverNew"), tr("New Game"),
+        layoutFont(arial, 18, true), SystemColor::buttonText, Qt::AlignHCenter);
     lblOverNew->setGeometry(296, 173, 160, 37);
-    auto *lblOverExit
-        = makeLabel<ClickLabel>(this, QStringLiteral("lblOverExit"), QStringLiteral("Exit Game"),
-            layoutFont(arial, 18, true), SystemColor::buttonText, Qt::AlignHCenter);
+    auto *lblOverExit = makeLabel<ClickLabel>(this, QStringLiteral("lblOverExit"), tr("Exit Game"),
+        layoutFont(arial, 18, true), SystemColor::buttonText, Qt::AlignHCenter);
     lblOverExit->setGeometry(296, 219, 160, 37);
+
+    // Reading order, which is also the order they were made in.
+    setTabOrder(lblOverNew, lblOverExit);
 
     connect(lblOverNew, &ClickLabel::clicked, this, &OverScreen::newGameClicked);
     connect(lblOverExit, &ClickLabel::clicked, this, &OverScreen::exitClicked);
@@ -45,10 +50,10 @@ void OverScreen::nameWinner(
     float p1Width, float p2Width, const QString &p1Name, const QString &p2Name)
 {
     if (p1Width == p2Width) {
-        lblDisCongrats->setText(QStringLiteral("It Was A Tie!"));
-        lblDisWinner->setText(QStringLiteral("Fair Game"));
+        lblDisCongrats->setText(tr("It Was A Tie!"));
+        lblDisWinner->setText(tr("Fair Game"));
     } else {
-        lblDisCongrats->setText(winnerHeading);
+        lblDisCongrats->setText(winnerHeading());
         lblDisWinner->setText(p1Width > p2Width ? p1Name : p2Name);
     }
     lblDisCongrats->adjustSize();

@@ -38,10 +38,14 @@ PlayScreen::PlayScreen(QWidget *parent)
         {336, 272, 133, 17}, SystemColor::highlight, true, SystemColor::windowText, thinBorder);
     shpP1TOP = makeShape(this, QStringLiteral("shpP1TOP"), ShapeWidget::Kind::Rectangle,
         {4, 4, 133, 17}, SystemColor::highlight, true, SystemColor::windowText, thinBorder);
-    lblDisP1 = makeLabel(this, QStringLiteral("lblDisP1"), QStringLiteral("Player 1"),
+    shpP1TOP->setMeter(shpP1TOP->width());
+    shpP1TOP->setAccessibleName(tr("Player 1's health"));
+    shpP2TOP->setMeter(shpP2TOP->width());
+    shpP2TOP->setAccessibleName(tr("Player 2's health"));
+    lblDisP1 = makeLabel(this, QStringLiteral("lblDisP1"), tr("Player 1"),
         layoutFont(arial, 9, true), SystemColor::highlightText);
     lblDisP1->setGeometry(144, 8, 134, 15);
-    lblDisP2 = makeLabel(this, QStringLiteral("lblDisP2"), QStringLiteral("Player 2"),
+    lblDisP2 = makeLabel(this, QStringLiteral("lblDisP2"), tr("Player 2"),
         layoutFont(arial, 9, true), SystemColor::highlightText, Qt::AlignRight);
     lblDisP2->setGeometry(216, 272, 110, 15);
 

@@ -3,6 +3,8 @@
 // The title and version come from the build's project settings, so they are set in one place.
 #include "screens/Product.h"
 
+#include <QCoreApplication>
+
 namespace tarnwick {
 
 QString productTitle()
@@ -18,7 +20,7 @@ QString productVersion()
 QString noticeLine()
 {
     return productTitle() + QLatin1Char(' ') + productVersion()
-        + QStringLiteral("  -  two tanks, one keyboard");
+        + QCoreApplication::translate("tarnwick::Product", "  -  two tanks, one keyboard");
 }
 
 } // namespace tarnwick

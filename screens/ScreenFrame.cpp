@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "screens/ScreenFrame.h"
 
+#include <QKeyEvent>
+
 namespace tarnwick {
 
 ScreenFrame::ScreenFrame(const char *name, const QColor &background, QWidget *parent)
@@ -20,6 +22,23 @@ void ScreenFrame::placeAndShow()
 {
     setGeometry(frameLeft, frameTop, frameWidth, frameHeight);
     show();
+}
+
+bool isEnterKey(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void ScreenFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (!isEnterKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        pressMainButton();
 }
 
 } // namespace tarnwick

@@ -5,7 +5,12 @@
 #include <QColor>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace tarnwick {
+
+/// Return or the keypad's Enter, without Shift, Ctrl or Alt.
+bool isEnterKey(const QKeyEvent &event);
 
 /// One screen of the main window: a borderless frame with a plain background, hidden until
 /// the switcher shows it, always at the same place inside the drawn border.
@@ -25,6 +30,10 @@ public:
     /// South on a pad: what a click on the screen's main button does. A screen without one
     /// does nothing.
     virtual void pressMainButton() { }
+
+protected:
+    /// Enter (either key) is the main button, wherever the focus is on the screen.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace tarnwick

@@ -35,31 +35,33 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
     makeShape(this, QStringLiteral("shpPlay%1").arg(player + 1),
         ShapeWidget::Kind::RoundedRectangle, {288, 232, 169, 41}, plainGrey, true,
         SystemColor::captionText, thinBorder);
-    auto *next = makeLabel<ClickLabel>(this, name("lblP%1Play"), QStringLiteral("Next"),
+    auto *next = makeLabel<ClickLabel>(this, name("lblP%1Play"), tr("Next"),
         layoutFont(arial, 20.25, true), SystemColor::buttonText, Qt::AlignHCenter);
     next->setGeometry(288, 237, 169, 33);
-    humanLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Human"), QStringLiteral("Human"),
+    humanLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Human"), tr("Human"),
         layoutFont(arial, 18, true), SystemColor::highlightText, Qt::AlignHCenter);
     humanLabel->setGeometry(24, 68, 161, 41);
     shpComp = makeShape(this, name("shpP%1Comp"), ShapeWidget::Kind::RoundedRectangle,
         {240, 64, 161, 41}, SystemColor::highlight, false, SystemColor::captionText, thinBorder);
-    sizeToText(makeLabel(this, name("lblDisP%1Main"), name("Player %1:"),
+    sizeToText(makeLabel(this, name("lblDisP%1Main"), tr("Player %1:").arg(p),
                    layoutFont(arial, 20.25, true), SystemColor::inactiveBorder),
         16, 16);
     auto *close = makeLabel<ClickLabel>(this, name("lblP%1Close"), QStringLiteral("X"),
         layoutFont(arial, 9, true), SystemColor::highlightText, Qt::AlignRight);
+    close->setAccessibleName(tr("Close"));
     sizeToText(close, 464, 0);
     sizeToText(makeLabel(this, name("lblDisCRP%1"), noticeLine(), layoutFont(arial, 8.25, false),
                    SystemColor::inactiveBorder),
         168, 280);
-    compLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Comp"), QStringLiteral("Computer"),
+    compLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Comp"), tr("Computer"),
         layoutFont(arial, 18, true), SystemColor::highlightText, Qt::AlignHCenter);
     compLabel->setGeometry(240, 68, 161, 41);
-    makeLabel(this, name("lblDisP%1Name"), QStringLiteral("Players Name:"),
-        layoutFont(msSansSerif, 9.75, true), SystemColor::buttonShadow)
+    makeLabel(this, name("lblDisP%1Name"), tr("Players Name:"), layoutFont(msSansSerif, 9.75, true),
+        SystemColor::buttonShadow)
         ->setGeometry(16, 216, 129, 17);
-    txtPlayer = new QLineEdit(name("Player %1"), this);
+    txtPlayer = new QLineEdit(tr("Player %1").arg(p), this);
     txtPlayer->setObjectName(name("txtP%1"));
+    txtPlayer->setAccessibleName(tr("Players Name:"));
     txtPlayer->setGeometry(16, 232, 249, 25);
     txtPlayer->setFrame(false);
     // Ten UTF-16 units, as a maximum length counts them, but never half a character.
@@ -75,6 +77,14 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
         SystemColor::highlightText);
     netCaptionLabel->setGeometry(16, 194, 260, 17);
     netCaptionLabel->hide();
+
+    humanLabel->setChosen(true);
+    compLabel->setChosen(false);
+    // Reading order: the kinds, the name, then the buttons.
+    setTabOrder(humanLabel, compLabel);
+    setTabOrder(compLabel, txtPlayer);
+    setTabOrder(txtPlayer, next);
+    setTabOrder(next, close);
 
     connect(humanLabel, &ClickLabel::clicked, this, [this] { chooseOption(shpHuman, shpComp); });
     connect(compLabel, &ClickLabel::clicked, this, [this] { chooseOption(shpComp, shpHuman); });
@@ -133,6 +143,8 @@ void SetupScreen::chooseOption(ShapeWidget *chosen, ShapeWidget *other)
     chosen->setOpaque(true);
     other->setBorderWidth(thinBorder);
     other->setOpaque(false);
+    humanLabel->setChosen(chosen == shpHuman);
+    compLabel->setChosen(chosen == shpComp);
 }
 
 } // namespace tarnwick

@@ -24,14 +24,21 @@ public:
     void setOpaque(bool value);
     void setFillColor(const QColor &color);
     void setBorderColor(const QColor &color);
+    /// Makes the shape a meter for screen readers: its width out of fullWidth pixels, as a
+    /// percentage (a health bar).
+    void setMeter(int fullWidth);
+    /// The meter's value, 0 to 100; -1 for a shape that is no meter.
+    int meterPercent() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     Kind kind;
     int border = 1;
     bool opaque = false;
+    int meterFull = 0;
     QColor fill;
     QColor line;
 };
