@@ -29,7 +29,7 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 std::string readRecord(const std::string &path, std::string &reason)
 {
     if (!representable(path)) {
-        reason = "its path holds a NUL";
+        reason = RUN_TEXT("RemovalRun", "its path holds a NUL");
         return {};
     }
     // Non-blocking, so that a pipe in the record's place cannot stall the run.
@@ -45,7 +45,7 @@ std::string readRecord(const std::string &path, std::string &reason)
     if (::fstat(fd, &info) != 0) {
         reason = std::strerror(errno);
     } else if (!S_ISREG(info.st_mode)) {
-        reason = "it is not a file";
+        reason = RUN_TEXT("RemovalRun", "it is not a file");
     } else {
         std::string chunk(kReadChunk, '\0');
         for (;;) {
@@ -76,11 +76,6 @@ std::vector<RecordEntry> recordEntries(const std::string &text)
     return entries;
 }
 
-std::string entryCount(std::size_t n)
-{
-    return std::to_string(n) + (n == 1 ? " entry" : " entries");
-}
-
 bool sameFolder(const std::string &a, const std::string &b)
 {
     return normalPath(a) == normalPath(b);
@@ -102,24 +97,34 @@ int RemovalOutcome::exitStatus() const
     return static_cast<int>(ErrorNumber::RecordUnusable);
 }
 
-std::string RemovalOutcome::finishedText(const std::string &title) const
+std::string RemovalOutcome::finishedText(const std::string &title, const RunTexts &texts) const
 {
     switch (kind) {
     case Kind::Finished:
         break;
-    case Kind::EntriesStayed:
-        return "Could not remove " + entryCount(stayed.size()) + " of " + title + " (see Details)."
-            + (keepsUninstaller()
-                    ? " Uninstall and its record stay: run it again once they can be removed."
-                    : "");
-    case Kind::RecordUnreadable:
-        return "Nothing was removed: the install record of " + title + " cannot be read (" + reason
-            + "). Uninstall stays.";
-    case Kind::RecordEmpty:
-        return "Nothing was removed: the install record of " + title
-            + " lists no file or folder. Uninstall stays.";
+    case Kind::EntriesStayed: {
+        const std::string count = std::to_string(stayed.size());
+        return texts.format(stayed.size() == 1
+                       ? RUN_TEXT("RemovalRun", "Could not remove %1 entry of %2 (see Details).")
+                       : RUN_TEXT("RemovalRun", "Could not remove %1 entries of %2 (see Details)."),
+                   {count, title})
+            + (keepsUninstaller() ? texts.translated(RUN_TEXT("RemovalRun",
+                   " Uninstall and its record stay: run it again once they can be removed."))
+                                  : "");
     }
-    return "Finished Removing " + title + ".";
+    case Kind::RecordUnreadable:
+        // A reason of the system's own comes in its language already and is kept as it is.
+        return texts.format(RUN_TEXT("RemovalRun",
+                                "Nothing was removed: the install record of %1 cannot be read "
+                                "(%2). Uninstall stays."),
+            {title, texts.translated(reason.c_str())});
+    case Kind::RecordEmpty:
+        return texts.format(RUN_TEXT("RemovalRun",
+                                "Nothing was removed: the install record of %1 lists no file or "
+                                "folder. Uninstall stays."),
+            {title});
+    }
+    return texts.format(RUN_TEXT("RemovalRun", "Finished Removing %1."), {title});
 }
 
 RemovalRun::RemovalRun(
@@ -131,7 +136,8 @@ RemovalOutcome RemovalRun::run()
 {
     window.setWindowEnabled(false);
     window.setBusyPointer(true);
-    window.setConfirmText("Now Removing All Files And Directories...");
+    window.setConfirmText(
+        window.translated(RUN_TEXT("RemovalRun", "Now Removing All Files And Directories...")));
     letEventsRunNow();
 
     RemovalOutcome outcome;
@@ -192,14 +198,16 @@ void RemovalRun::removeRecord(RemovalOutcome &outcome)
 
 bool RemovalRun::removeFile(const std::string &shown, const std::string &path)
 {
-    window.setConfirmText("Now Removing File " + shown + "...");
+    window.setConfirmText(
+        window.format(RUN_TEXT("RemovalRun", "Now Removing File %1..."), {shown}));
     const int error = deleteFile(path);
     return waitUntilGone(Lookup::File, path, error);
 }
 
 bool RemovalRun::removeDir(const std::string &shown, const std::string &path)
 {
-    window.setConfirmText("Now Removing Directory " + shown + "...");
+    window.setConfirmText(
+        window.format(RUN_TEXT("RemovalRun", "Now Removing Directory %1..."), {shown}));
     const int error = removeFolder(path);
     return waitUntilGone(Lookup::Dir, path, error);
 }
@@ -236,10 +244,10 @@ bool RemovalRun::waitUntilGone(Lookup lookup, const std::string &path, int delet
 
 void RemovalRun::finish(const RemovalOutcome &outcome)
 {
-    window.setConfirmText(outcome.finishedText(vars.strTitle));
+    window.setConfirmText(outcome.finishedText(vars.strTitle, window));
     window.setBusyPointer(false);
     window.hideYesButton();
-    window.setNoCaption("Finish");
+    window.setNoCaption(window.translated(RUN_TEXT("RemovalRun", "Finish")));
     window.setWindowEnabled(true);
 }
 

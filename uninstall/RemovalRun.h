@@ -42,8 +42,8 @@ struct RemovalOutcome
     bool keepsUninstaller() const { return !recordRemoved; }
     /// 0 when everything went, else the error number the program ends with.
     int exitStatus() const;
-    /// The finished state's text for the product `title`.
-    std::string finishedText(const std::string &title) const;
+    /// The finished state's text for the product `title`, in the language of `texts`.
+    std::string finishedText(const std::string &title, const RunTexts &texts = RunTexts()) const;
 };
 
 /// Deletes every file and folder the install record lists, in the record's order, then the

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "uninstall/RunTexts.h"
+
 #include <string>
 
 namespace tarnwick {
 
 /// What the removal run does to its window. The dialog implements it; tests record the calls.
-class RemovalWindow
+/// The window's texts are the run's texts in the player's language.
+class RemovalWindow : public RunTexts
 {
 public:
     virtual ~RemovalWindow() = default;

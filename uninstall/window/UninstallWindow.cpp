@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -94,9 +95,8 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
             | Qt::MSWindowsFixedSizeDialogHint),
       state(vars), banner(QStringLiteral(":/uninstall/banner.png")), lblProgTitle(new QLabel(this)),
       L1(nullptr), L2(nullptr), lblConfirm(new QLabel(this)),
-      cmdYes(new QPushButton(QStringLiteral(" Yes"), this)),
-      cmdNo(new QPushButton(QStringLiteral("No"), this)),
-      cmdDetails(new QPushButton(QStringLiteral("Details..."), this))
+      cmdYes(new QPushButton(tr(" Yes"), this)), cmdNo(new QPushButton(tr("No"), this)),
+      cmdDetails(new QPushButton(tr("Details..."), this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
@@ -142,14 +142,17 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
     cmdDetails->setGeometry(cmdYes->geometry());
     cmdDetails->setFont(buttonFont);
     cmdDetails->hide();
+    // Reading order: Details stands where " Yes" stood.
+    setTabOrder(cmdYes, cmdDetails);
+    setTabOrder(cmdDetails, cmdNo);
     connect(cmdDetails, &QPushButton::clicked, this, &UninstallWindow::showStayed);
     connect(cmdYes, &QPushButton::clicked, this, &UninstallWindow::cmdYesClick);
     connect(cmdNo, &QPushButton::clicked, this, &UninstallWindow::cmdNoClick);
 
-    setWindowTitle(QStringLiteral("Uninstall ") + local(state.strTitle));
+    setWindowTitle(tr("Uninstall %1").arg(local(state.strTitle)));
     lblProgTitle->setText(local(state.strTitle));
-    lblConfirm->setText(QStringLiteral("Are you sure you want to fully remove ")
-        + local(state.strTitle) + QStringLiteral(" and all of it's components?"));
+    lblConfirm->setText(tr("Are you sure you want to fully remove %1 and all of it's components?")
+                            .arg(local(state.strTitle)));
     // Stretched across the whole window, just under the banner.
     for (QFrame *line : {L1, L2})
         line->setGeometry(0, line->y(), frameGeometry().width(), line->height());
@@ -187,6 +190,12 @@ void UninstallWindow::setNoCaption(const std::string &caption)
     cmdNo->setText(local(caption));
 }
 
+std::string UninstallWindow::translated(const char *english) const
+{
+    // Back into the 8-bit encoding that local() reads the run's texts in.
+    return QCoreApplication::translate("RemovalRun", english).toLocal8Bit().toStdString();
+}
+
 void UninstallWindow::processEvents()
 {
     QCoreApplication::processEvents();
@@ -198,7 +207,7 @@ void UninstallWindow::cmdYesClick()
     finished = true;
     if (result.kind != RemovalOutcome::Kind::Finished) {
         // Also for whoever started it from a terminal, or reads its output afterwards.
-        std::string report = result.finishedText(state.strTitle) + "\n";
+        std::string report = result.finishedText(state.strTitle, *this) + "\n";
         for (const std::string &path : result.stayed)
             report += "  " + path + "\n";
         std::fputs(report.c_str(), stderr);
@@ -209,6 +218,8 @@ void UninstallWindow::cmdYesClick()
         lblConfirm->setGeometry(twipRect(120, 1320, 4935, 690));
         cmdDetails->show();
     }
+    // The run took the focus with the window; Finish has it now, so Enter and Space finish.
+    cmdNo->setFocus(Qt::OtherFocusReason);
 }
 
 void UninstallWindow::cmdNoClick()
@@ -233,10 +244,9 @@ void UninstallWindow::showStayed()
 {
     QDialog box(this);
     box.setObjectName(QStringLiteral("stayedBox"));
-    box.setWindowTitle(QStringLiteral("Not Removed"));
+    box.setWindowTitle(tr("Not Removed"));
     auto *layout = new QVBoxLayout(&box);
-    auto *heading = new QLabel(
-        QStringLiteral("Not removed from ") + local(state.strTitle) + QStringLiteral(":"), &box);
+    auto *heading = new QLabel(tr("Not removed from %1:").arg(local(state.strTitle)), &box);
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
     layout->addWidget(heading);
@@ -293,6 +303,20 @@ void UninstallWindow::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, banner);
+}
+
+void UninstallWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, as Space does; the window is no dialog,
+    // so its buttons would not take Enter themselves.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (!enter || event->isAutoRepeat() || !button || !button->isVisible()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    button->click();
 }
 
 void UninstallWindow::closeEvent(QCloseEvent *event)

@@ -37,6 +37,8 @@ public:
     void hideYesButton() override;
     void setNoCaption(const std::string &caption) override;
     void processEvents() override;
+    /// The run's texts in the player's language.
+    std::string translated(const char *english) const override;
 
 public slots:
     void cmdYesClick();
@@ -47,6 +49,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     /// What Finish does: the self-removal unless the uninstaller must stay. Returns the exit
