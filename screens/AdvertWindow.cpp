@@ -42,21 +42,20 @@ AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
     keepOutOfTaskBar(*this);
     centreOnScreen(*this);
 
-    // Created back to front, so the first row of the layout ends up frontmost.
+    // The frame first, so that it lies behind the labels. The labels do not overlap; they are
+    // made in reading order, which is the order Tab goes through them: the two links, then
+    // Close Window.
     shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::Rectangle,
         {0, 0, clientWidth, clientHeight}, SystemColor::windowBackground, false,
         SystemColor::windowText, boxBorder);
-    lblClose = advertLabel(this, "lblClose", tr("Close Window"), 11.25);
-    sizeToText(lblClose, 8, 176);
     lblWebSite = advertLabel(this, "lblWebSite", tr("WebSite"), 15.75, Qt::AlignHCenter);
     lblWebSite->setGeometry(216, 100, 129, 25);
     lblFeedBack = advertLabel(this, "lblFeedBack", tr("Feedback"), 15.75, Qt::AlignHCenter);
     lblFeedBack->setGeometry(216, 133, 129, 25);
-
-    // Reading order: the two links, then Close Window. The window itself holds the focus
-    // until Tab is pressed, so nothing shows a focus mark and Space presses nothing unseen.
-    setTabOrder(lblWebSite, lblFeedBack);
-    setTabOrder(lblFeedBack, lblClose);
+    lblClose = advertLabel(this, "lblClose", tr("Close Window"), 11.25);
+    sizeToText(lblClose, 8, 176);
+    // The window itself holds the focus until Tab is pressed, so nothing shows a focus mark
+    // and Space presses nothing unseen.
     setFocus(Qt::OtherFocusReason);
 
     connect(lblWebSite, &ClickLabel::clicked, this,

@@ -4,6 +4,7 @@
 #include "netplay/GuestLink.h"
 #include "netplay/HostLink.h"
 #include "screens/Fonts.h"
+#include "screens/Language.h"
 #include "screens/MainWindow.h"
 #include "screens/Product.h"
 #include "screens/app/StartUp.h"
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
     loader.wait();
     QApplication::setApplicationName(tarnwick::productTitle());
     QApplication::setApplicationVersion(tarnwick::productVersion());
+    // The player's language, before the first text is made.
+    tarnwick::installTranslations(app, QProcessEnvironment::systemEnvironment());
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();

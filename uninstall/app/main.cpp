@@ -3,6 +3,7 @@
 #include "uninstall/Startup.h"
 #include "uninstall/UninstallError.h"
 #include "uninstall/window/ErrorReport.h"
+#include "uninstall/window/Language.h"
 #include "uninstall/window/UninstallWindow.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(displayMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    // The player's language, before the first text is made; an error report speaks it too.
+    tarnwick::installTranslations(app, QProcessEnvironment::systemEnvironment());
     tarnwick::UninstallVars vars;
     try {
         vars = tarnwick::readStartup(

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace tarnwick {
+
+/// The player's languages, most wanted first, as the environment names them: the list in
+/// LANGUAGE, else the locale of LC_ALL, LC_MESSAGES or LANG (the first one set), each without
+/// its codeset and modifier ("de_DE", "pt_BR"). A locale set to C or POSIX means the texts as
+/// they are written, whatever LANGUAGE says: the list is empty.
+QStringList playerLanguages(const QProcessEnvironment &environment);
+
+/// Installs the uninstaller's translation, and Qt's own for its standard buttons, for the first of
+/// the player's languages that has one. English comes first where it is named before any
+/// other, and then, as with no translation at all, the texts stay as written. Returns the
+/// language installed, or "" for none. Called once, before the first window.
+QString installTranslations(QCoreApplication &application, const QProcessEnvironment &environment);
+
+} // namespace tarnwick
