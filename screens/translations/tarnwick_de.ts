@@ -5,277 +5,277 @@
     <name>tarnwick::AdvertWindow</name>
     <message>
         <source>Close Window</source>
-        <translation type="vanished">Fenster schließen</translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>WebSite</source>
-        <translation type="vanished">Webseite</translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="vanished">Feedback</translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>No Association Found for HTTP Addresses. </source>
-        <translation type="vanished">Kein Programm für HTTP-Adressen gefunden. </translation>
+        <translation>Kein Programm für HTTP-Adressen gefunden. </translation>
     </message>
     <message>
         <source>A Web Browser Should be Installed or Reinstalled.</source>
-        <translation type="vanished">Bitte installieren Sie einen Webbrowser oder installieren Sie ihn neu.</translation>
+        <translation>Bitte installieren Sie einen Webbrowser oder installieren Sie ihn neu.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; File or Path was Not Found.</source>
-        <translation type="vanished">Die Datei oder der Pfad „%1“ wurde nicht gefunden.</translation>
+        <translation>Die Datei oder der Pfad „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>An error occurred attempting to open &apos;%1&apos; (ShellExecute code %2).</source>
-        <translation type="vanished">Beim Öffnen von „%1“ ist ein Fehler aufgetreten (ShellExecute-Code %2).</translation>
+        <translation>Beim Öffnen von „%1“ ist ein Fehler aufgetreten (ShellExecute-Code %2).</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::CommandsWindow</name>
     <message>
         <source>Esc: Exit Game</source>
-        <translation type="vanished">Esc: Spiel beenden</translation>
+        <translation>Esc: Spiel beenden</translation>
     </message>
     <message>
         <source>F1: Toggle Background</source>
-        <translation type="vanished">F1: Hintergrund an/aus</translation>
+        <translation>F1: Hintergrund ein/aus</translation>
     </message>
     <message>
         <source>F2: Toggle Command List</source>
-        <translation type="vanished">F2: Befehlsliste an/aus</translation>
+        <translation>F2: Befehlsliste ein/aus</translation>
     </message>
     <message>
         <source>Player 1:</source>
-        <translation type="vanished">Spieler 1:</translation>
+        <translation>Spieler 1:</translation>
     </message>
     <message>
         <source>  Move Up: Up Arrow</source>
-        <translation type="vanished">  Hoch: Pfeil hoch</translation>
+        <translation>  Nach oben: Pfeil hoch</translation>
     </message>
     <message>
         <source>  Move Down: Down Arrow</source>
-        <translation type="vanished">  Runter: Pfeil runter</translation>
+        <translation>  Nach unten: Pfeil runter</translation>
     </message>
     <message>
         <source>  Move Left: Left Arrow</source>
-        <translation type="vanished">  Links: Pfeil links</translation>
+        <translation>  Nach links: Pfeil links</translation>
     </message>
     <message>
         <source>  Move Right: Right Arrow</source>
-        <translation type="vanished">  Rechts: Pfeil rechts</translation>
+        <translation>  Nach rechts: Pfeil rechts</translation>
     </message>
     <message>
         <source>  Shoot: 0</source>
-        <translation type="vanished">  Schießen: 0</translation>
+        <translation>  Schießen: 0</translation>
     </message>
     <message>
         <source>Player 2:</source>
-        <translation type="vanished">Spieler 2:</translation>
+        <translation>Spieler 2:</translation>
     </message>
     <message>
         <source>  Move Up: W</source>
-        <translation type="vanished">  Hoch: W</translation>
+        <translation>  Nach oben: W</translation>
     </message>
     <message>
         <source>  Move Down: S</source>
-        <translation type="vanished">  Runter: S</translation>
+        <translation>  Nach unten: S</translation>
     </message>
     <message>
         <source>  Move Left: A</source>
-        <translation type="vanished">  Links: A</translation>
+        <translation>  Nach links: A</translation>
     </message>
     <message>
         <source>  Move Right:  D </source>
-        <translation type="vanished">  Rechts:  D </translation>
+        <translation>  Nach rechts:  D </translation>
     </message>
     <message>
         <source>  Shoot: 1</source>
-        <translation type="vanished">  Schießen: 1</translation>
+        <translation>  Schießen: 1</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="vanished">Befehle</translation>
+        <translation>Befehle</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>
-        <translation type="vanished">Spieler 1 (Host unter %1)</translation>
+        <translation>Spieler 1 (Host unter %1)</translation>
     </message>
     <message>
         <source>%1 (Player 1)</source>
-        <translation type="vanished">%1 (Spieler 1)</translation>
+        <translation>%1 (Spieler 1)</translation>
     </message>
     <message>
         <source>Joining the host at %1...</source>
-        <translation type="vanished">Verbinde mit dem Host unter %1...</translation>
+        <translation>Verbinde mit dem Host unter %1...</translation>
     </message>
     <message>
         <source>Waiting for Player 1 to start the match...</source>
-        <translation type="vanished">Warte, bis Spieler 1 das Spiel startet...</translation>
+        <translation>Warte, bis Spieler 1 das Spiel startet...</translation>
     </message>
     <message>
         <source>Joined: type your name, then Next.</source>
-        <translation type="vanished">Verbunden: Namen eingeben, dann Weiter.</translation>
+        <translation>Verbunden: Namen eingeben, dann Weiter.</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::HostLink</name>
     <message>
         <source>Player 2</source>
-        <translation type="vanished">Spieler 2</translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>%1 (Player 2)</source>
-        <translation type="vanished">%1 (Spieler 2)</translation>
+        <translation>%1 (Spieler 2)</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
-        <translation type="vanished">%1 ist bereit.</translation>
+        <translation>%1 ist bereit.</translation>
     </message>
     <message>
         <source>Player 2 has joined, waiting for a name...</source>
-        <translation type="vanished">Spieler 2 ist da, warte auf seinen Namen...</translation>
+        <translation>Spieler 2 ist da, warte auf seinen Namen...</translation>
     </message>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
-        <translation type="vanished">Warte auf Spieler 2 an Port %1...</translation>
+        <translation>Warte auf Spieler 2 an Port %1...</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::IntroScreen</name>
     <message>
         <source>Next</source>
-        <translation type="vanished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::LoadingScreen</name>
     <message>
         <source>Loading...</source>
-        <translation type="vanished">Wird geladen...</translation>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::OverScreen</name>
     <message>
         <source>Game Over!  The Winner Was...</source>
-        <translation type="vanished">Spiel vorbei!  Gewonnen hat...</translation>
+        <translation>Spiel vorbei!  Gewonnen hat...</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="vanished">Spieler 1</translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="vanished">Neues Spiel</translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="vanished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>It Was A Tie!</source>
-        <translation type="vanished">Unentschieden!</translation>
+        <translation>Unentschieden!</translation>
     </message>
     <message>
         <source>Fair Game</source>
-        <translation type="vanished">Faires Spiel</translation>
+        <translation>Faires Spiel</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::PlayScreen</name>
     <message>
         <source>Player 1&apos;s health</source>
-        <translation type="vanished">Lebensenergie von Spieler 1</translation>
+        <translation>Lebensenergie von Spieler 1</translation>
     </message>
     <message>
         <source>Player 2&apos;s health</source>
-        <translation type="vanished">Lebensenergie von Spieler 2</translation>
+        <translation>Lebensenergie von Spieler 2</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="vanished">Spieler 1</translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="vanished">Spieler 2</translation>
+        <translation>Spieler 2</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::Product</name>
     <message>
         <source>  -  two tanks, one keyboard</source>
-        <translation type="vanished">  -  zwei Panzer, eine Tastatur</translation>
+        <translation>  -  zwei Panzer, eine Tastatur</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::SetupScreen</name>
     <message>
         <source>Next</source>
-        <translation type="vanished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="vanished">Mensch</translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Player %1:</source>
-        <translation type="vanished">Spieler %1:</translation>
+        <translation>Spieler %1:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="vanished">Computer</translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Players Name:</source>
-        <translation type="vanished">Spielername:</translation>
+        <translation>Spielername:</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="vanished">Spieler %1</translation>
+        <translation>Spieler %1</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::net::Session</name>
     <message>
         <source>%1 left the game.</source>
-        <translation type="vanished">%1 hat das Spiel verlassen.</translation>
+        <translation>%1 hat das Spiel verlassen.</translation>
     </message>
     <message>
         <source>%1 left the game: nothing was heard from it for %2 seconds.</source>
-        <translation type="vanished">%1 hat das Spiel verlassen: %2 Sekunden lang kam nichts mehr an.</translation>
+        <translation>%1 hat das Spiel verlassen: %2 Sekunden lang kam nichts mehr an.</translation>
     </message>
     <message>
         <source>%1 left the game: it sent a message that could not be read (%2).</source>
-        <translation type="vanished">%1 hat das Spiel verlassen: Eine Nachricht war nicht lesbar (%2).</translation>
+        <translation>%1 hat das Spiel verlassen: Eine Nachricht war nicht lesbar (%2).</translation>
     </message>
     <message>
         <source>%1 could not be reached%2.</source>
-        <translation type="vanished">%1 war nicht erreichbar%2.</translation>
+        <translation>%1 war nicht erreichbar%2.</translation>
     </message>
     <message>
         <source>no answer for %1 seconds</source>
-        <translation type="vanished">seit %1 Sekunden keine Antwort</translation>
+        <translation>seit %1 Sekunden keine Antwort</translation>
     </message>
     <message>
         <source>A second player with network version %1 was refused: this game speaks version %2.</source>
-        <translation type="vanished">Ein zweiter Spieler mit der Netzwerkversion %1 wurde abgewiesen: Dieses Spiel spricht Version %2.</translation>
+        <translation>Ein zweiter Spieler mit der Netzwerkversion %1 wurde abgewiesen: Dieses Spiel spricht Version %2.</translation>
     </message>
     <message>
         <source>The second player speaks network version %1, this game speaks version %2.</source>
-        <translation type="vanished">Der zweite Spieler spricht die Netzwerkversion %1, dieses Spiel die Version %2.</translation>
+        <translation>Der zweite Spieler spricht die Netzwerkversion %1, dieses Spiel die Version %2.</translation>
     </message>
 </context>
 </TS>

@@ -5,277 +5,277 @@
     <name>tarnwick::AdvertWindow</name>
     <message>
         <source>Close Window</source>
-        <translation type="vanished">Cerrar ventana</translation>
+        <translation>Cerrar ventana</translation>
     </message>
     <message>
         <source>WebSite</source>
-        <translation type="vanished">Sitio web</translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="vanished">Opiniones</translation>
+        <translation>Opiniones</translation>
     </message>
     <message>
         <source>No Association Found for HTTP Addresses. </source>
-        <translation type="vanished">No se encontró ningún programa para direcciones HTTP. </translation>
+        <translation>No se encontró ningún programa para direcciones HTTP. </translation>
     </message>
     <message>
         <source>A Web Browser Should be Installed or Reinstalled.</source>
-        <translation type="vanished">Instale o reinstale un navegador web.</translation>
+        <translation>Instale o reinstale un navegador web.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; File or Path was Not Found.</source>
-        <translation type="vanished">No se encontró el archivo o la ruta «%1».</translation>
+        <translation>No se encontró el archivo o la ruta «%1».</translation>
     </message>
     <message>
         <source>An error occurred attempting to open &apos;%1&apos; (ShellExecute code %2).</source>
-        <translation type="vanished">Se produjo un error al intentar abrir «%1» (código de ShellExecute %2).</translation>
+        <translation>Se produjo un error al intentar abrir «%1» (código de ShellExecute %2).</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::CommandsWindow</name>
     <message>
         <source>Esc: Exit Game</source>
-        <translation type="vanished">Esc: salir del juego</translation>
+        <translation>Esc: salir del juego</translation>
     </message>
     <message>
         <source>F1: Toggle Background</source>
-        <translation type="vanished">F1: fondo sí/no</translation>
+        <translation>F1: mostrar/ocultar fondo</translation>
     </message>
     <message>
         <source>F2: Toggle Command List</source>
-        <translation type="vanished">F2: controles sí/no</translation>
+        <translation>F2: mostrar/ocultar lista</translation>
     </message>
     <message>
         <source>Player 1:</source>
-        <translation type="vanished">Jugador 1:</translation>
+        <translation>Jugador 1:</translation>
     </message>
     <message>
         <source>  Move Up: Up Arrow</source>
-        <translation type="vanished">  Arriba: flecha arriba</translation>
+        <translation>  Arriba: flecha arriba</translation>
     </message>
     <message>
         <source>  Move Down: Down Arrow</source>
-        <translation type="vanished">  Abajo: flecha abajo</translation>
+        <translation>  Abajo: flecha abajo</translation>
     </message>
     <message>
         <source>  Move Left: Left Arrow</source>
-        <translation type="vanished">  Izquierda: flecha izq.</translation>
+        <translation>  Izquierda: flecha izquierda</translation>
     </message>
     <message>
         <source>  Move Right: Right Arrow</source>
-        <translation type="vanished">  Derecha: flecha der.</translation>
+        <translation>  Derecha: flecha derecha</translation>
     </message>
     <message>
         <source>  Shoot: 0</source>
-        <translation type="vanished">  Disparar: 0</translation>
+        <translation>  Disparar: 0</translation>
     </message>
     <message>
         <source>Player 2:</source>
-        <translation type="vanished">Jugador 2:</translation>
+        <translation>Jugador 2:</translation>
     </message>
     <message>
         <source>  Move Up: W</source>
-        <translation type="vanished">  Arriba: W</translation>
+        <translation>  Arriba: W</translation>
     </message>
     <message>
         <source>  Move Down: S</source>
-        <translation type="vanished">  Abajo: S</translation>
+        <translation>  Abajo: S</translation>
     </message>
     <message>
         <source>  Move Left: A</source>
-        <translation type="vanished">  Izquierda: A</translation>
+        <translation>  Izquierda: A</translation>
     </message>
     <message>
         <source>  Move Right:  D </source>
-        <translation type="vanished">  Derecha:  D </translation>
+        <translation>  Derecha:  D </translation>
     </message>
     <message>
         <source>  Shoot: 1</source>
-        <translation type="vanished">  Disparar: 1</translation>
+        <translation>  Disparar: 1</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="vanished">Controles</translation>
+        <translation>Controles</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>
-        <translation type="vanished">Jugador 1 (el anfitrión en %1)</translation>
+        <translation>Jugador 1 (el anfitrión en %1)</translation>
     </message>
     <message>
         <source>%1 (Player 1)</source>
-        <translation type="vanished">%1 (jugador 1)</translation>
+        <translation>%1 (jugador 1)</translation>
     </message>
     <message>
         <source>Joining the host at %1...</source>
-        <translation type="vanished">Conectando con el anfitrión en %1...</translation>
+        <translation>Conectando con el anfitrión en %1...</translation>
     </message>
     <message>
         <source>Waiting for Player 1 to start the match...</source>
-        <translation type="vanished">Esperando a que el jugador 1 empiece...</translation>
+        <translation>Esperando a que el jugador 1 empiece...</translation>
     </message>
     <message>
         <source>Joined: type your name, then Next.</source>
-        <translation type="vanished">Conectado: escribe tu nombre y pulsa Siguiente.</translation>
+        <translation>Conectado: pon tu nombre y pulsa Siguiente.</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::HostLink</name>
     <message>
         <source>Player 2</source>
-        <translation type="vanished">Jugador 2</translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>%1 (Player 2)</source>
-        <translation type="vanished">%1 (jugador 2)</translation>
+        <translation>%1 (jugador 2)</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
-        <translation type="vanished">%1 está listo.</translation>
+        <translation>%1 está listo.</translation>
     </message>
     <message>
         <source>Player 2 has joined, waiting for a name...</source>
-        <translation type="vanished">Ha entrado el jugador 2, falta su nombre...</translation>
+        <translation>Ha entrado el jugador 2, falta su nombre...</translation>
     </message>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
-        <translation type="vanished">Esperando al jugador 2 en el puerto %1...</translation>
+        <translation>Esperando al jugador 2 en el puerto %1...</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::IntroScreen</name>
     <message>
         <source>Next</source>
-        <translation type="vanished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::LoadingScreen</name>
     <message>
         <source>Loading...</source>
-        <translation type="vanished">Cargando...</translation>
+        <translation>Cargando...</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::OverScreen</name>
     <message>
         <source>Game Over!  The Winner Was...</source>
-        <translation type="vanished">¡Fin de la partida!  El ganador es...</translation>
+        <translation>¡Fin de la partida!  El ganador es...</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="vanished">Jugador 1</translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="vanished">Nueva partida</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="vanished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>It Was A Tie!</source>
-        <translation type="vanished">¡Empate!</translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>Fair Game</source>
-        <translation type="vanished">Bien jugado</translation>
+        <translation>Bien jugado</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::PlayScreen</name>
     <message>
         <source>Player 1&apos;s health</source>
-        <translation type="vanished">Salud del jugador 1</translation>
+        <translation>Salud del jugador 1</translation>
     </message>
     <message>
         <source>Player 2&apos;s health</source>
-        <translation type="vanished">Salud del jugador 2</translation>
+        <translation>Salud del jugador 2</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="vanished">Jugador 1</translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="vanished">Jugador 2</translation>
+        <translation>Jugador 2</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::Product</name>
     <message>
         <source>  -  two tanks, one keyboard</source>
-        <translation type="vanished">  -  dos tanques, un teclado</translation>
+        <translation>  -  dos tanques, un teclado</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::SetupScreen</name>
     <message>
         <source>Next</source>
-        <translation type="vanished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="vanished">Humano</translation>
+        <translation>Humano</translation>
     </message>
     <message>
         <source>Player %1:</source>
-        <translation type="vanished">Jugador %1:</translation>
+        <translation>Jugador %1:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="vanished">Ordenador</translation>
+        <translation>Ordenador</translation>
     </message>
     <message>
         <source>Players Name:</source>
-        <translation type="vanished">Tu nombre:</translation>
+        <translation>Nombre del jugador:</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="vanished">Jugador %1</translation>
+        <translation>Jugador %1</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::net::Session</name>
     <message>
         <source>%1 left the game.</source>
-        <translation type="vanished">%1 ha salido de la partida.</translation>
+        <translation>%1 ha salido de la partida.</translation>
     </message>
     <message>
         <source>%1 left the game: nothing was heard from it for %2 seconds.</source>
-        <translation type="vanished">%1 ha salido de la partida: no se ha recibido nada en %2 segundos.</translation>
+        <translation>%1 ha salido de la partida: no se ha recibido nada en %2 segundos.</translation>
     </message>
     <message>
         <source>%1 left the game: it sent a message that could not be read (%2).</source>
-        <translation type="vanished">%1 ha salido de la partida: envió un mensaje ilegible (%2).</translation>
+        <translation>%1 ha salido de la partida: envió un mensaje ilegible (%2).</translation>
     </message>
     <message>
         <source>%1 could not be reached%2.</source>
-        <translation type="vanished">No se pudo conectar con %1%2.</translation>
+        <translation>No se pudo conectar con %1%2.</translation>
     </message>
     <message>
         <source>no answer for %1 seconds</source>
-        <translation type="vanished">sin respuesta durante %1 segundos</translation>
+        <translation>sin respuesta durante %1 segundos</translation>
     </message>
     <message>
         <source>A second player with network version %1 was refused: this game speaks version %2.</source>
-        <translation type="vanished">Se rechazó a un segundo jugador con la versión de red %1: este juego usa la versión %2.</translation>
+        <translation>Se rechazó a un segundo jugador con la versión de red %1: este juego usa la versión %2.</translation>
     </message>
     <message>
         <source>The second player speaks network version %1, this game speaks version %2.</source>
-        <translation type="vanished">El segundo jugador usa la versión de red %1 y este juego, la versión %2.</translation>
+        <translation>El segundo jugador usa la versión de red %1 y este juego, la versión %2.</translation>
     </message>
 </context>
 </TS>

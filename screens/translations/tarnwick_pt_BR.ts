@@ -5,277 +5,277 @@
     <name>tarnwick::AdvertWindow</name>
     <message>
         <source>Close Window</source>
-        <translation type="vanished">Fechar janela</translation>
+        <translation>Fechar janela</translation>
     </message>
     <message>
         <source>WebSite</source>
-        <translation type="vanished">Site</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="vanished">Opinião</translation>
+        <translation>Opinião</translation>
     </message>
     <message>
         <source>No Association Found for HTTP Addresses. </source>
-        <translation type="vanished">Nenhum programa encontrado para endereços HTTP. </translation>
+        <translation>Nenhum programa encontrado para endereços HTTP. </translation>
     </message>
     <message>
         <source>A Web Browser Should be Installed or Reinstalled.</source>
-        <translation type="vanished">Instale ou reinstale um navegador.</translation>
+        <translation>Instale ou reinstale um navegador.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; File or Path was Not Found.</source>
-        <translation type="vanished">O arquivo ou caminho “%1” não foi encontrado.</translation>
+        <translation>O arquivo ou caminho “%1” não foi encontrado.</translation>
     </message>
     <message>
         <source>An error occurred attempting to open &apos;%1&apos; (ShellExecute code %2).</source>
-        <translation type="vanished">Ocorreu um erro ao tentar abrir “%1” (código ShellExecute %2).</translation>
+        <translation>Ocorreu um erro ao tentar abrir “%1” (código ShellExecute %2).</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::CommandsWindow</name>
     <message>
         <source>Esc: Exit Game</source>
-        <translation type="vanished">Esc: sair do jogo</translation>
+        <translation>Esc: sair do jogo</translation>
     </message>
     <message>
         <source>F1: Toggle Background</source>
-        <translation type="vanished">F1: fundo liga/desliga</translation>
+        <translation>F1: mostrar/ocultar fundo</translation>
     </message>
     <message>
         <source>F2: Toggle Command List</source>
-        <translation type="vanished">F2: lista liga/desliga</translation>
+        <translation>F2: mostrar/ocultar lista</translation>
     </message>
     <message>
         <source>Player 1:</source>
-        <translation type="vanished">Jogador 1:</translation>
+        <translation>Jogador 1:</translation>
     </message>
     <message>
         <source>  Move Up: Up Arrow</source>
-        <translation type="vanished">  Cima: seta para cima</translation>
+        <translation>  Cima: seta para cima</translation>
     </message>
     <message>
         <source>  Move Down: Down Arrow</source>
-        <translation type="vanished">  Baixo: seta para baixo</translation>
+        <translation>  Baixo: seta para baixo</translation>
     </message>
     <message>
         <source>  Move Left: Left Arrow</source>
-        <translation type="vanished">  Esquerda: seta esq.</translation>
+        <translation>  Esquerda: seta esquerda</translation>
     </message>
     <message>
         <source>  Move Right: Right Arrow</source>
-        <translation type="vanished">  Direita: seta dir.</translation>
+        <translation>  Direita: seta direita</translation>
     </message>
     <message>
         <source>  Shoot: 0</source>
-        <translation type="vanished">  Atirar: 0</translation>
+        <translation>  Atirar: 0</translation>
     </message>
     <message>
         <source>Player 2:</source>
-        <translation type="vanished">Jogador 2:</translation>
+        <translation>Jogador 2:</translation>
     </message>
     <message>
         <source>  Move Up: W</source>
-        <translation type="vanished">  Cima: W</translation>
+        <translation>  Cima: W</translation>
     </message>
     <message>
         <source>  Move Down: S</source>
-        <translation type="vanished">  Baixo: S</translation>
+        <translation>  Baixo: S</translation>
     </message>
     <message>
         <source>  Move Left: A</source>
-        <translation type="vanished">  Esquerda: A</translation>
+        <translation>  Esquerda: A</translation>
     </message>
     <message>
         <source>  Move Right:  D </source>
-        <translation type="vanished">  Direita:  D </translation>
+        <translation>  Direita:  D </translation>
     </message>
     <message>
         <source>  Shoot: 1</source>
-        <translation type="vanished">  Atirar: 1</translation>
+        <translation>  Atirar: 1</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="vanished">Comandos</translation>
+        <translation>Comandos</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>
-        <translation type="vanished">Jogador 1 (host em %1)</translation>
+        <translation>Jogador 1 (host em %1)</translation>
     </message>
     <message>
         <source>%1 (Player 1)</source>
-        <translation type="vanished">%1 (Jogador 1)</translation>
+        <translation>%1 (Jogador 1)</translation>
     </message>
     <message>
         <source>Joining the host at %1...</source>
-        <translation type="vanished">Conectando ao host em %1...</translation>
+        <translation>Conectando ao host em %1...</translation>
     </message>
     <message>
         <source>Waiting for Player 1 to start the match...</source>
-        <translation type="vanished">Aguardando o Jogador 1 iniciar a partida...</translation>
+        <translation>Aguardando o Jogador 1 iniciar a partida...</translation>
     </message>
     <message>
         <source>Joined: type your name, then Next.</source>
-        <translation type="vanished">Conectado: digite seu nome e clique em Próximo.</translation>
+        <translation>Conectado: digite o nome, depois Próximo.</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::HostLink</name>
     <message>
         <source>Player 2</source>
-        <translation type="vanished">Jogador 2</translation>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>%1 (Player 2)</source>
-        <translation type="vanished">%1 (Jogador 2)</translation>
+        <translation>%1 (Jogador 2)</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
-        <translation type="vanished">%1 está pronto.</translation>
+        <translation>%1 está pronto.</translation>
     </message>
     <message>
         <source>Player 2 has joined, waiting for a name...</source>
-        <translation type="vanished">O Jogador 2 entrou, aguardando o nome...</translation>
+        <translation>O Jogador 2 entrou, aguardando o nome...</translation>
     </message>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
-        <translation type="vanished">Aguardando o Jogador 2 na porta %1...</translation>
+        <translation>Aguardando o Jogador 2 na porta %1...</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::IntroScreen</name>
     <message>
         <source>Next</source>
-        <translation type="vanished">Próximo</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::LoadingScreen</name>
     <message>
         <source>Loading...</source>
-        <translation type="vanished">Carregando...</translation>
+        <translation>Carregando...</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::OverScreen</name>
     <message>
         <source>Game Over!  The Winner Was...</source>
-        <translation type="vanished">Fim de jogo!  O vencedor foi...</translation>
+        <translation>Fim de jogo!  O vencedor foi...</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="vanished">Jogador 1</translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="vanished">Novo jogo</translation>
+        <translation>Novo jogo</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="vanished">Sair</translation>
+        <translation>Sair do jogo</translation>
     </message>
     <message>
         <source>It Was A Tie!</source>
-        <translation type="vanished">Empate!</translation>
+        <translation>Empate!</translation>
     </message>
     <message>
         <source>Fair Game</source>
-        <translation type="vanished">Jogo limpo</translation>
+        <translation>Jogo limpo</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::PlayScreen</name>
     <message>
         <source>Player 1&apos;s health</source>
-        <translation type="vanished">Vida do Jogador 1</translation>
+        <translation>Vida do Jogador 1</translation>
     </message>
     <message>
         <source>Player 2&apos;s health</source>
-        <translation type="vanished">Vida do Jogador 2</translation>
+        <translation>Vida do Jogador 2</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="vanished">Jogador 1</translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="vanished">Jogador 2</translation>
+        <translation>Jogador 2</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::Product</name>
     <message>
         <source>  -  two tanks, one keyboard</source>
-        <translation type="vanished">  -  dois tanques, um teclado</translation>
+        <translation>  -  dois tanques, um teclado</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::SetupScreen</name>
     <message>
         <source>Next</source>
-        <translation type="vanished">Próximo</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="vanished">Humano</translation>
+        <translation>Humano</translation>
     </message>
     <message>
         <source>Player %1:</source>
-        <translation type="vanished">Jogador %1:</translation>
+        <translation>Jogador %1:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="vanished">Computador</translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>Players Name:</source>
-        <translation type="vanished">Nome do jogador:</translation>
+        <translation>Nome do jogador:</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="vanished">Jogador %1</translation>
+        <translation>Jogador %1</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::net::Session</name>
     <message>
         <source>%1 left the game.</source>
-        <translation type="vanished">%1 saiu do jogo.</translation>
+        <translation>%1 saiu do jogo.</translation>
     </message>
     <message>
         <source>%1 left the game: nothing was heard from it for %2 seconds.</source>
-        <translation type="vanished">%1 saiu do jogo: nada foi recebido por %2 segundos.</translation>
+        <translation>%1 saiu do jogo: nada foi recebido por %2 segundos.</translation>
     </message>
     <message>
         <source>%1 left the game: it sent a message that could not be read (%2).</source>
-        <translation type="vanished">%1 saiu do jogo: enviou uma mensagem ilegível (%2).</translation>
+        <translation>%1 saiu do jogo: enviou uma mensagem ilegível (%2).</translation>
     </message>
     <message>
         <source>%1 could not be reached%2.</source>
-        <translation type="vanished">Não foi possível conectar a %1%2.</translation>
+        <translation>Não foi possível conectar a %1%2.</translation>
     </message>
     <message>
         <source>no answer for %1 seconds</source>
-        <translation type="vanished">sem resposta por %1 segundos</translation>
+        <translation>sem resposta por %1 segundos</translation>
     </message>
     <message>
         <source>A second player with network version %1 was refused: this game speaks version %2.</source>
-        <translation type="vanished">Um segundo jogador com a versão de rede %1 foi recusado: este jogo usa a versão %2.</translation>
+        <translation>Um segundo jogador com a versão de rede %1 foi recusado: este jogo usa a versão %2.</translation>
     </message>
     <message>
         <source>The second player speaks network version %1, this game speaks version %2.</source>
-        <translation type="vanished">O segundo jogador usa a versão de rede %1, e este jogo, a versão %2.</translation>
+        <translation>O segundo jogador usa a versão de rede %1, e este jogo, a versão %2.</translation>
     </message>
 </context>
 </TS>

@@ -7,13 +7,17 @@
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using tarnwick::RemovalOutcome;
 using tarnwick::UninstallVars;
 using tarnwick::UninstallWindow;
 
@@ -235,6 +239,145 @@ TEST_F(WindowTest, noInTheAskingStateWritesAndRemovesNothing)
     EXPECT_FALSE(dir.has("game/Del.sh"));
     EXPECT_TRUE(dir.has("game/tarnwick"));
     EXPECT_TRUE(dir.has("game/info/Install_Info.txt"));
+}
+
+/// The name of the button that has the window's keyboard focus, or "".
+QString focusedButton(const QWidget &window)
+{
+    const QWidget *focus = window.focusWidget();
+    return focus && focus->isVisible() ? focus->objectName() : QString();
+}
+
+TEST_F(WindowTest, tabReachesYesAndNoAndEnterPressesTheFocusedButton)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(focusedButton(*window), "cmdYes");
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focusedButton(*window), "cmdNo");
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focusedButton(*window), "cmdYes");
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedButton(*window), "cmdNo");
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(confirmText(), "Finished Removing Tarnwick.");
+    EXPECT_FALSE(dir.has("game/tarnwick"));
+    // Finish has the keys now, and shows it no more than before for a mouse player.
+    EXPECT_EQ(focusedButton(*window), "cmdNo");
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focusedButton(*window), "cmdNo");
+}
+
+TEST_F(WindowTest, afterARunThatLeftSomethingTabGoesDetailsThenFinishAndEnterFinishes)
+{
+    dir.write("game/info/Install_Info.txt", "File: tarnwick\r\nDir:  tarnwick-x\r\n");
+    dir.write("game/tarnwick-x");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QImage unfocused = [this] {
+        child<QPushButton>("cmdYes")->click();
+        QWidget *focus = window->focusWidget();
+        EXPECT_EQ(focusedButton(*window), "cmdNo");
+        focus->clearFocus();
+        const QImage picture = window->grab().toImage();
+        focus->setFocus();
+        return picture;
+    }();
+    // The focus that the run hands to Finish draws nothing a mouse player would see.
+    EXPECT_EQ(window->grab().toImage(), unfocused);
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focusedButton(*window), "cmdDetails");
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_EQ(focusedButton(*window), "cmdNo");
+    QTimer::singleShot(
+        0, window.get(), [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); });
+    EXPECT_EQ(QApplication::exec(), 8);
+}
+
+/// The uninstaller's translation into one language, installed while it lives.
+struct Translation
+{
+    explicit Translation(const QString &language)
+    {
+        loaded
+            = language.isEmpty() || translator.load(QStringLiteral(":/i18n/uninstall_") + language);
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~Translation() { QCoreApplication::removeTranslator(&translator); }
+    QTranslator translator;
+    bool loaded = false;
+};
+
+class TranslatedWindowTest : public WindowTest, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(TranslatedWindowTest, everyTextFitsItsControl)
+{
+    const Translation translation(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(translation.loaded);
+    UninstallWindow translated(vars);
+    const auto *confirm = translated.findChild<QLabel *>(QStringLiteral("lblConfirm"));
+    QStringList misfits;
+    // Every caption a button takes, with room for the button's frame.
+    const auto *yes = translated.findChild<QPushButton *>(QStringLiteral("cmdYes"));
+    const QFontMetrics buttonFont(yes->font());
+    for (const QString &caption :
+        {yes->text(), translated.findChild<QPushButton *>(QStringLiteral("cmdNo"))->text(),
+            translated.findChild<QPushButton *>(QStringLiteral("cmdDetails"))->text(),
+            QString::fromStdString(translated.translated("Finish"))}) {
+        if (buttonFont.horizontalAdvance(caption) + 8 > yes->width())
+            misfits << caption;
+    }
+    // Each text of the label, wrapped, within its height: the question and a finished run's
+    // one line, or a run that left something with the room it gets then.
+    const auto fits = [&](const QString &text, int height) {
+        QLabel label(text);
+        label.setFont(confirm->font());
+        label.setWordWrap(true);
+        if (label.heightForWidth(confirm->width()) > height)
+            misfits << text;
+    };
+    fits(confirm->text(), confirm->height());
+    constexpr int stayedHeight = 46;
+    RemovalOutcome outcome;
+    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), confirm->height());
+    outcome.kind = RemovalOutcome::Kind::EntriesStayed;
+    outcome.stayed = {"a", "b"};
+    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), stayedHeight);
+    outcome.kind = RemovalOutcome::Kind::RecordEmpty;
+    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), stayedHeight);
+    outcome.kind = RemovalOutcome::Kind::RecordUnreadable;
+    outcome.reason = "it is not a file";
+    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), stayedHeight);
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QStringLiteral("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest,
+    testing::Values("", "de", "fr", "es", "pt_BR"),
+    [](const testing::TestParamInfo<const char *> &language) {
+        return *language.param ? std::string(language.param) : std::string("English");
+    });
+
+TEST_F(WindowTest, speaksTheTranslationThroughTheRun)
+{
+    const Translation german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded);
+    UninstallWindow translated(vars);
+    EXPECT_EQ(translated.windowTitle(), QString::fromUtf8("Tarnwick deinstallieren"));
+    EXPECT_EQ(translated.findChild<QPushButton *>(QStringLiteral("cmdYes"))->text(), " Ja");
+    translated.cmdYesClick();
+    EXPECT_EQ(translated.findChild<QLabel *>(QStringLiteral("lblConfirm"))->text(),
+        QString::fromUtf8("Tarnwick wurde vollständig entfernt."));
+    EXPECT_EQ(translated.findChild<QPushButton *>(QStringLiteral("cmdNo"))->text(), "Fertig");
+    RemovalOutcome stayed;
+    stayed.kind = RemovalOutcome::Kind::EntriesStayed;
+    stayed.stayed = {"a"};
+    EXPECT_EQ(stayed.finishedText("T", translated),
+        "1 Eintrag von T wurde nicht entfernt (siehe Details). Das Programm und seine Liste "
+        "bleiben: Starten Sie es erneut, sobald sich die Einträge entfernen lassen.");
 }
 
 } // namespace

@@ -5,86 +5,86 @@
     <name>RemovalRun</name>
     <message>
         <source>its path holds a NUL</source>
-        <translation type="vanished">son chemin contient un caractère NUL</translation>
+        <translation>son chemin contient un caractère NUL</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="vanished">ce n’est pas un fichier</translation>
+        <translation>ce n’est pas un fichier</translation>
     </message>
     <message>
         <source>Could not remove %1 entry of %2 (see Details).</source>
-        <translation type="vanished">Impossible de supprimer %1 élément de %2 (voir Détails).</translation>
+        <translation>Impossible de supprimer %1 élément de %2 (voir Détails).</translation>
     </message>
     <message>
         <source>Could not remove %1 entries of %2 (see Details).</source>
-        <translation type="vanished">Impossible de supprimer %1 éléments de %2 (voir Détails).</translation>
+        <translation>Impossible de supprimer %1 éléments de %2 (voir Détails).</translation>
     </message>
     <message>
         <source> Uninstall and its record stay: run it again once they can be removed.</source>
-        <translation type="vanished"> Le désinstalleur et sa liste restent : relancez-le quand ils pourront être supprimés.</translation>
+        <translation> Le désinstalleur et sa liste restent : relancez-le quand ils pourront être supprimés.</translation>
     </message>
     <message>
         <source>Nothing was removed: the install record of %1 cannot be read (%2). Uninstall stays.</source>
-        <translation type="vanished">Rien n’a été supprimé : la liste d’installation de %1 est illisible (%2). Le désinstalleur reste.</translation>
+        <translation>Rien n’a été supprimé : la liste d’installation de %1 est illisible (%2). Le désinstalleur reste.</translation>
     </message>
     <message>
         <source>Nothing was removed: the install record of %1 lists no file or folder. Uninstall stays.</source>
-        <translation type="vanished">Rien n’a été supprimé : la liste d’installation de %1 ne contient aucun fichier ni dossier. Le désinstalleur reste.</translation>
+        <translation>Rien n’a été supprimé : la liste d’installation de %1 ne contient aucun fichier ni dossier. Le désinstalleur reste.</translation>
     </message>
     <message>
         <source>Finished Removing %1.</source>
-        <translation type="vanished">Suppression de %1 terminée.</translation>
+        <translation>Suppression de %1 terminée.</translation>
     </message>
     <message>
         <source>Now Removing All Files And Directories...</source>
-        <translation type="vanished">Suppression de tous les fichiers et dossiers...</translation>
+        <translation>Suppression de tous les fichiers et dossiers...</translation>
     </message>
     <message>
         <source>Now Removing File %1...</source>
-        <translation type="vanished">Suppression du fichier %1...</translation>
+        <translation>Suppression du fichier %1...</translation>
     </message>
     <message>
         <source>Now Removing Directory %1...</source>
-        <translation type="vanished">Suppression du dossier %1...</translation>
+        <translation>Suppression du dossier %1...</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="vanished">Terminer</translation>
+        <translation>Terminer</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>
     <message>
         <source>Uninstall</source>
-        <translation type="vanished">Désinstallation</translation>
+        <translation>Désinstallation</translation>
     </message>
     <message>
         <source> Yes</source>
-        <translation type="vanished"> Oui</translation>
+        <translation> Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="vanished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Details...</source>
-        <translation type="vanished">Détails...</translation>
+        <translation>Détails...</translation>
     </message>
     <message>
         <source>Uninstall %1</source>
-        <translation type="vanished">Désinstaller %1</translation>
+        <translation>Désinstaller %1</translation>
     </message>
     <message>
         <source>Are you sure you want to fully remove %1 and all of it&apos;s components?</source>
-        <translation type="vanished">Voulez-vous vraiment supprimer entièrement %1 et tous ses composants ?</translation>
+        <translation>Voulez-vous vraiment supprimer entièrement %1 et tous ses composants ?</translation>
     </message>
     <message>
         <source>Not Removed</source>
-        <translation type="vanished">Non supprimés</translation>
+        <translation>Non supprimés</translation>
     </message>
     <message>
         <source>Not removed from %1:</source>
-        <translation type="vanished">Non supprimés de %1 :</translation>
+        <translation>Non supprimés de %1 :</translation>
     </message>
 </context>
 </TS>

@@ -5,86 +5,86 @@
     <name>RemovalRun</name>
     <message>
         <source>its path holds a NUL</source>
-        <translation type="vanished">seu caminho contém um caractere NUL</translation>
+        <translation>seu caminho contém um caractere NUL</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="vanished">não é um arquivo</translation>
+        <translation>não é um arquivo</translation>
     </message>
     <message>
         <source>Could not remove %1 entry of %2 (see Details).</source>
-        <translation type="vanished">Não foi possível remover %1 item de %2 (veja Detalhes).</translation>
+        <translation>Não foi possível remover %1 item de %2 (veja Detalhes).</translation>
     </message>
     <message>
         <source>Could not remove %1 entries of %2 (see Details).</source>
-        <translation type="vanished">Não foi possível remover %1 itens de %2 (veja Detalhes).</translation>
+        <translation>Não foi possível remover %1 itens de %2 (veja Detalhes).</translation>
     </message>
     <message>
         <source> Uninstall and its record stay: run it again once they can be removed.</source>
-        <translation type="vanished"> O desinstalador e seu registro permanecem: execute-o de novo quando puderem ser removidos.</translation>
+        <translation> O desinstalador e seu registro permanecem: execute-o de novo quando puderem ser removidos.</translation>
     </message>
     <message>
         <source>Nothing was removed: the install record of %1 cannot be read (%2). Uninstall stays.</source>
-        <translation type="vanished">Nada foi removido: não é possível ler o registro de instalação de %1 (%2). O desinstalador permanece.</translation>
+        <translation>Nada foi removido: não é possível ler o registro de instalação de %1 (%2). O desinstalador permanece.</translation>
     </message>
     <message>
         <source>Nothing was removed: the install record of %1 lists no file or folder. Uninstall stays.</source>
-        <translation type="vanished">Nada foi removido: o registro de instalação de %1 não lista nenhum arquivo ou pasta. O desinstalador permanece.</translation>
+        <translation>Nada foi removido: o registro de instalação de %1 não lista nenhum arquivo ou pasta. O desinstalador permanece.</translation>
     </message>
     <message>
         <source>Finished Removing %1.</source>
-        <translation type="vanished">Remoção de %1 concluída.</translation>
+        <translation>Remoção de %1 concluída.</translation>
     </message>
     <message>
         <source>Now Removing All Files And Directories...</source>
-        <translation type="vanished">Removendo todos os arquivos e pastas...</translation>
+        <translation>Removendo todos os arquivos e pastas...</translation>
     </message>
     <message>
         <source>Now Removing File %1...</source>
-        <translation type="vanished">Removendo o arquivo %1...</translation>
+        <translation>Removendo o arquivo %1...</translation>
     </message>
     <message>
         <source>Now Removing Directory %1...</source>
-        <translation type="vanished">Removendo a pasta %1...</translation>
+        <translation>Removendo a pasta %1...</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="vanished">Concluir</translation>
+        <translation>Concluir</translation>
     </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>
     <message>
         <source>Uninstall</source>
-        <translation type="vanished">Desinstalar</translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source> Yes</source>
-        <translation type="vanished"> Sim</translation>
+        <translation> Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="vanished">Não</translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Details...</source>
-        <translation type="vanished">Detalhes...</translation>
+        <translation>Detalhes...</translation>
     </message>
     <message>
         <source>Uninstall %1</source>
-        <translation type="vanished">Desinstalar %1</translation>
+        <translation>Desinstalar %1</translation>
     </message>
     <message>
         <source>Are you sure you want to fully remove %1 and all of it&apos;s components?</source>
-        <translation type="vanished">Tem certeza de que deseja remover completamente o %1 e todos os seus componentes?</translation>
+        <translation>Tem certeza de que deseja remover completamente o %1 e todos os seus componentes?</translation>
     </message>
     <message>
         <source>Not Removed</source>
-        <translation type="vanished">Não removidos</translation>
+        <translation>Não removidos</translation>
     </message>
     <message>
         <source>Not removed from %1:</source>
-        <translation type="vanished">Não removidos de %1:</translation>
+        <translation>Não removidos de %1:</translation>
     </message>
 </context>
 </TS>
