@@ -194,8 +194,9 @@ void UninstallWindow::cmdYesClick()
         std::fflush(stderr);
     }
     if (!result.stayed.empty() || !result.kept.empty()) {
-        // The longer texts of a run that left something take the room down to the buttons.
-        lblConfirm->setGeometry(twipRect(120, 1320, 4935, 690));
+        // The longer texts of a run that left something take the room from just under the
+        // separator down to the buttons.
+        lblConfirm->setGeometry(twipRect(120, 1200, 4935, 825));
         cmdDetails->show();
     }
 }
