@@ -292,7 +292,9 @@ void RemovalRun::retryFolders(RemovalOutcome &outcome)
         const std::string inside = joined(folder.parts);
         const bool holdsStayed = std::any_of(stayedInside.begin(), stayedInside.end(),
             [&inside](const std::string &path) { return below(path, inside); });
-        if (result == Result::NotEmpty && !holdsStayed) {
+        if (result == Result::Outside) {
+            outcome.kept.push_back({folder.shown, std::string(kOutsideInstall)});
+        } else if (result == Result::NotEmpty && !holdsStayed) {
             outcome.kept.push_back({folder.shown, std::string(kHoldsOtherFiles)});
         } else {
             outcome.stayed.push_back(folder.shown);

@@ -87,9 +87,10 @@ std::string readWhole(const std::string &path)
     {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = errno != 0 ? errno : EINVAL;
+        // Not a regular file: a pipe or device in its place is never read.
+        const int error = S_ISREG(info.st_mode) || info.st_mode == 0 ? errno : EINVAL;
         ::close(fd);
-        fail("read", path, S_ISREG(info.st_mode) ? error : EINVAL);
+        fail("read", path, error);
     }
     std::string text;
     char chunk[65536];

@@ -3,10 +3,10 @@
 #include "install/core/LayoutCheck.h"
 #include "install/core/SafeWrite.h"
 #include "install/core/UninstallerStamp.h"
+#include "tests/uninstall/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,23 +23,14 @@ std::string readAll(const fs::path &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The install folder, fresh for each test.
 class InstallFolder : public testing::Test
 {
 public:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "tarnwick-layout-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void write(const std::string &rel, const std::string &text) const
-    {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel, std::ios::binary) << text;
-    }
+    void write(const std::string &rel, const std::string &text) const { temp.write(rel, text); }
 
-    fs::path dir;
+    TempDir temp;
+    fs::path dir = temp.path();
 };
 
 struct LayoutCase
