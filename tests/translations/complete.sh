@@ -22,23 +22,26 @@ for ts in "${ts_files[@]}"; do
         echo "translations: lupdate failed on $name" >&2
         exit 1
     }
-    failed=$status
+    failed=0
     if ! cmp -s "$ts" "$work/$name"; then
         echo "translations: $name is behind the sources (build the update_translations target):" >&2
         diff -u "$ts" "$work/$name" | head -40 >&2 || true
-        status=1
+        failed=1
     fi
     report=$("$lrelease" "$work/$name" -qm "$work/out.qm" 2>&1)
     if ! grep -q ' 0 unfinished)' <<<"$report" || grep -qi 'untranslated' <<<"$report"; then
         echo "translations: $name is not complete:" >&2
         echo "$report" >&2
-        status=1
+        failed=1
     fi
     grep -q 'type="unfinished"\|type="vanished"\|type="obsolete"' "$ts" && {
         echo "translations: $name holds unfinished or vanished entries" >&2
-        status=1
+        failed=1
     }
-    [ "$status" = "$failed" ] &&
+    if [ "$failed" = 1 ]; then
+        status=1
+    else
         echo "translations: $name complete ($(grep -o 'Generated [0-9]* translation' <<<"$report")s)"
+    fi
 done
 exit $status

@@ -186,15 +186,18 @@ TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItClo
     // A folder entry naming a file cannot go; a long path shows elided in the middle.
     const std::string longName = std::string(200, 'x') + "-end";
     dir.write("game/" + longName);
+    // And an entry outside the install, kept and listed with its reason.
     dir.write("game/info/Install_Info.txt",
-        "File: tarnwick\r\nDir:  " + longName + "\r\nFile: SND/Hit.wav\r\nDir:  SND\r\n");
+        "File: tarnwick\r\nDir:  " + longName
+            + "\r\nFile: SND/Hit.wav\r\nDir:  SND\r\nFile: /nonexistent/x\r\n");
     dir.write("game/uninstall", "program");
 
     child<QPushButton>("cmdYes")->click();
 
     EXPECT_EQ(confirmText(),
         "Could not remove 1 entry of Tarnwick (see Details). Uninstall and its record stay: "
-        "run it again once they can be removed.");
+        "run it again once they can be removed.\nKept 1 entry outside the install (see "
+        "Details).");
     auto *details = child<QPushButton>("cmdDetails");
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(details->geometry(), QRect(152, 136, 89, 33));
@@ -219,7 +222,8 @@ TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItClo
         box->accept();
     });
     details->click();
-    EXPECT_EQ(listed, QStringList{QString::fromStdString(longName)});
+    EXPECT_EQ(listed,
+        (QStringList{QString::fromStdString(longName), "/nonexistent/x (outside the install)"}));
     EXPECT_EQ(elide, Qt::ElideMiddle);
     EXPECT_EQ(heading, "Not removed from Tarnwick:");
 
@@ -331,27 +335,41 @@ TEST_P(TranslatedWindowTest, everyTextFitsItsControl)
         if (buttonFont.horizontalAdvance(caption) + 8 > yes->width())
             misfits << caption;
     }
-    // Each text of the label, wrapped, within its height: the question and a finished run's
-    // one line, or a run that left something with the room it gets then.
-    const auto fits = [&](const QString &text, int height) {
+    // Each text of the label, wrapped, within its height: the question, and each finished
+    // text in the room it gets. A case whose English itself runs over (every kind of kept
+    // entry at once) only has to fit as far as the English does.
+    const auto lines = [&](const QString &text) {
         QLabel label(text);
         label.setFont(confirm->font());
         label.setWordWrap(true);
-        if (label.heightForWidth(confirm->width()) > height)
+        return label.heightForWidth(confirm->width());
+    };
+    const auto fits = [&](const QString &text, const QString &english, int height) {
+        if (lines(text) > std::max(height, lines(english)))
             misfits << text;
     };
-    fits(confirm->text(), confirm->height());
-    constexpr int stayedHeight = 46;
+    fits(confirm->text(), confirm->text(), confirm->height());
+    // The room the label takes once a run has left or kept something: down to the buttons.
+    constexpr int leftSomethingHeight = 825 / 15;
     RemovalOutcome outcome;
-    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), confirm->height());
-    outcome.kind = RemovalOutcome::Kind::EntriesStayed;
-    outcome.stayed = {"a", "b"};
-    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), stayedHeight);
-    outcome.kind = RemovalOutcome::Kind::RecordEmpty;
-    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), stayedHeight);
-    outcome.kind = RemovalOutcome::Kind::RecordUnreadable;
-    outcome.reason = "it is not a file";
-    fits(QString::fromStdString(outcome.finishedText("Tarnwick", translated)), stayedHeight);
+    const auto finished = [&outcome](const tarnwick::RunTexts &texts) {
+        return QString::fromStdString(outcome.finishedText("Tarnwick", texts));
+    };
+    fits(finished(translated), finished(tarnwick::RunTexts()), confirm->height());
+    const std::vector<tarnwick::KeptEntry> keptOfEach{{"a", std::string(tarnwick::kOutsideInstall)},
+        {"b", std::string(tarnwick::kHoldsOtherFiles)}, {"c", std::string(tarnwick::kLineTooLong)},
+        {"d", std::string(tarnwick::kLineTooLong)}};
+    for (const RemovalOutcome::Kind kind : {RemovalOutcome::Kind::Finished,
+             RemovalOutcome::Kind::EntriesStayed, RemovalOutcome::Kind::RecordEmpty,
+             RemovalOutcome::Kind::RecordUnreadable, RemovalOutcome::Kind::AlreadyRemoved}) {
+        for (std::size_t kept = 0; kept <= keptOfEach.size(); ++kept) {
+            outcome.kind = kind;
+            outcome.stayed = {"a", "b"};
+            outcome.reason = "it is larger than %1 MiB";
+            outcome.kept.assign(keptOfEach.begin(), keptOfEach.begin() + kept);
+            fits(finished(translated), finished(tarnwick::RunTexts()), leftSomethingHeight);
+        }
+    }
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QStringLiteral("\n")).toStdString();
 }
 
@@ -376,8 +394,8 @@ TEST_F(WindowTest, speaksTheTranslationThroughTheRun)
     stayed.kind = RemovalOutcome::Kind::EntriesStayed;
     stayed.stayed = {"a"};
     EXPECT_EQ(stayed.finishedText("T", translated),
-        "1 Eintrag von T wurde nicht entfernt (siehe Details). Das Programm und seine Liste "
-        "bleiben: Starten Sie es erneut, sobald sich die Einträge entfernen lassen.");
+        "1 Eintrag von T nicht entfernt (siehe Details). Programm und Liste bleiben: "
+        "Starten Sie es erneut, sobald sich alles entfernen lässt.");
 }
 
 } // namespace

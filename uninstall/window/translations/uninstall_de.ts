@@ -5,23 +5,23 @@
     <name>RemovalRun</name>
     <message>
         <source>its path holds a NUL</source>
-        <translation>sein Pfad enthält ein NUL-Zeichen</translation>
+        <translation>ihr Pfad enthält ein NUL-Zeichen</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>es ist keine Datei</translation>
+        <translation>sie ist keine Datei</translation>
     </message>
     <message>
         <source>Could not remove %1 entry of %2 (see Details).</source>
-        <translation>%1 Eintrag von %2 wurde nicht entfernt (siehe Details).</translation>
+        <translation>%1 Eintrag von %2 nicht entfernt (siehe Details).</translation>
     </message>
     <message>
         <source>Could not remove %1 entries of %2 (see Details).</source>
-        <translation>%1 Einträge von %2 wurden nicht entfernt (siehe Details).</translation>
+        <translation>%1 Einträge von %2 nicht entfernt (siehe Details).</translation>
     </message>
     <message>
         <source> Uninstall and its record stay: run it again once they can be removed.</source>
-        <translation> Das Programm und seine Liste bleiben: Starten Sie es erneut, sobald sich die Einträge entfernen lassen.</translation>
+        <translation> Programm und Liste bleiben: Starten Sie es erneut, sobald sich alles entfernen lässt.</translation>
     </message>
     <message>
         <source>Nothing was removed: the install record of %1 cannot be read (%2). Uninstall stays.</source>
@@ -50,6 +50,54 @@
     <message>
         <source>Finish</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>kept %1 folder that holds files that were not installed</source>
+        <translation>%1 Ordner mit nicht installierten Dateien behalten</translation>
+    </message>
+    <message>
+        <source>kept %1 folders that hold files that were not installed</source>
+        <translation>%1 Ordner mit nicht installierten Dateien behalten</translation>
+    </message>
+    <message>
+        <source>kept %1 entry outside the install</source>
+        <translation>%1 Eintrag außerhalb der Installation blieb</translation>
+    </message>
+    <message>
+        <source>kept %1 entries outside the install</source>
+        <translation>%1 Einträge außerhalb der Installation blieben</translation>
+    </message>
+    <message>
+        <source>skipped %1 record line too long to name a path</source>
+        <translation>%1 Zeile der Liste übersprungen, zu lang für einen Pfad</translation>
+    </message>
+    <message>
+        <source>skipped %1 record lines too long to name a path</source>
+        <translation>%1 Zeilen der Liste übersprungen, zu lang für einen Pfad</translation>
+    </message>
+    <message>
+        <source> (see Details).</source>
+        <translation> (siehe Details).</translation>
+    </message>
+    <message>
+        <source>Nothing to remove: %1 was already removed.</source>
+        <translation>Nichts zu entfernen: %1 wurde bereits entfernt.</translation>
+    </message>
+    <message>
+        <source>outside the install</source>
+        <translation>außerhalb der Installation</translation>
+    </message>
+    <message>
+        <source>holds files that were not installed</source>
+        <translation>enthält nicht installierte Dateien</translation>
+    </message>
+    <message>
+        <source>line too long</source>
+        <translation>Zeile zu lang</translation>
     </message>
 </context>
 <context>

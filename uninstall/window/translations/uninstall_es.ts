@@ -21,7 +21,7 @@
     </message>
     <message>
         <source> Uninstall and its record stay: run it again once they can be removed.</source>
-        <translation> El desinstalador y su registro se quedan: vuelva a ejecutarlo cuando se puedan eliminar.</translation>
+        <translation> El desinstalador y su registro se quedan: ejecútelo de nuevo cuando se pueda.</translation>
     </message>
     <message>
         <source>Nothing was removed: the install record of %1 cannot be read (%2). Uninstall stays.</source>
@@ -50,6 +50,54 @@
     <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>kept %1 folder that holds files that were not installed</source>
+        <translation>quedó %1 carpeta con archivos no instalados</translation>
+    </message>
+    <message>
+        <source>kept %1 folders that hold files that were not installed</source>
+        <translation>quedaron %1 carpetas con archivos no instalados</translation>
+    </message>
+    <message>
+        <source>kept %1 entry outside the install</source>
+        <translation>quedó %1 elemento fuera de la instalación</translation>
+    </message>
+    <message>
+        <source>kept %1 entries outside the install</source>
+        <translation>quedaron %1 elementos fuera de la instalación</translation>
+    </message>
+    <message>
+        <source>skipped %1 record line too long to name a path</source>
+        <translation>se omitió %1 línea del registro, demasiado larga</translation>
+    </message>
+    <message>
+        <source>skipped %1 record lines too long to name a path</source>
+        <translation>se omitieron %1 líneas del registro, demasiado largas</translation>
+    </message>
+    <message>
+        <source> (see Details).</source>
+        <translation> (ver Detalles).</translation>
+    </message>
+    <message>
+        <source>Nothing to remove: %1 was already removed.</source>
+        <translation>Nada que eliminar: %1 ya se había eliminado.</translation>
+    </message>
+    <message>
+        <source>outside the install</source>
+        <translation>fuera de la instalación</translation>
+    </message>
+    <message>
+        <source>holds files that were not installed</source>
+        <translation>contiene archivos no instalados</translation>
+    </message>
+    <message>
+        <source>line too long</source>
+        <translation>línea demasiado larga</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,54 @@
         <source>Finish</source>
         <translation>Terminer</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>elle dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>kept %1 folder that holds files that were not installed</source>
+        <translation>%1 dossier conservé car il contient des fichiers non installés</translation>
+    </message>
+    <message>
+        <source>kept %1 folders that hold files that were not installed</source>
+        <translation>%1 dossiers conservés car ils contiennent des fichiers non installés</translation>
+    </message>
+    <message>
+        <source>kept %1 entry outside the install</source>
+        <translation>%1 élément conservé hors de l’installation</translation>
+    </message>
+    <message>
+        <source>kept %1 entries outside the install</source>
+        <translation>%1 éléments conservés hors de l’installation</translation>
+    </message>
+    <message>
+        <source>skipped %1 record line too long to name a path</source>
+        <translation>%1 ligne de la liste ignorée, trop longue pour un chemin</translation>
+    </message>
+    <message>
+        <source>skipped %1 record lines too long to name a path</source>
+        <translation>%1 lignes de la liste ignorées, trop longues pour un chemin</translation>
+    </message>
+    <message>
+        <source> (see Details).</source>
+        <translation> (voir Détails).</translation>
+    </message>
+    <message>
+        <source>Nothing to remove: %1 was already removed.</source>
+        <translation>Rien à supprimer : %1 a déjà été supprimé.</translation>
+    </message>
+    <message>
+        <source>outside the install</source>
+        <translation>hors de l’installation</translation>
+    </message>
+    <message>
+        <source>holds files that were not installed</source>
+        <translation>contient des fichiers non installés</translation>
+    </message>
+    <message>
+        <source>line too long</source>
+        <translation>ligne trop longue</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>

@@ -51,6 +51,54 @@
         <source>Finish</source>
         <translation>Concluir</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>tem mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>kept %1 folder that holds files that were not installed</source>
+        <translation>%1 pasta mantida por conter arquivos não instalados</translation>
+    </message>
+    <message>
+        <source>kept %1 folders that hold files that were not installed</source>
+        <translation>%1 pastas mantidas por conter arquivos não instalados</translation>
+    </message>
+    <message>
+        <source>kept %1 entry outside the install</source>
+        <translation>%1 item mantido fora da instalação</translation>
+    </message>
+    <message>
+        <source>kept %1 entries outside the install</source>
+        <translation>%1 itens mantidos fora da instalação</translation>
+    </message>
+    <message>
+        <source>skipped %1 record line too long to name a path</source>
+        <translation>%1 linha do registro ignorada, longa demais para um caminho</translation>
+    </message>
+    <message>
+        <source>skipped %1 record lines too long to name a path</source>
+        <translation>%1 linhas do registro ignoradas, longas demais para um caminho</translation>
+    </message>
+    <message>
+        <source> (see Details).</source>
+        <translation> (veja Detalhes).</translation>
+    </message>
+    <message>
+        <source>Nothing to remove: %1 was already removed.</source>
+        <translation>Nada a remover: %1 já foi removido.</translation>
+    </message>
+    <message>
+        <source>outside the install</source>
+        <translation>fora da instalação</translation>
+    </message>
+    <message>
+        <source>holds files that were not installed</source>
+        <translation>contém arquivos não instalados</translation>
+    </message>
+    <message>
+        <source>line too long</source>
+        <translation>linha longa demais</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>
