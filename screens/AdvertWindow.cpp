@@ -42,9 +42,9 @@ AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
     keepOutOfTaskBar(*this);
     centreOnScreen(*this);
 
-    // The frame first, so that it lies behind the labels. The labels do not overlap; they are
-    // made in reading order, which is the order Tab goes through them: the two links, then
-    // Close Window.
+    // Made in reading order, the order Tab goes through them: the two links, then Close
+    // Window; then stacked as the layout has them, the frame at the back and the first row of
+    // the layout frontmost.
     shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::Rectangle,
         {0, 0, clientWidth, clientHeight}, SystemColor::windowBackground, false,
         SystemColor::windowText, boxBorder);
@@ -54,6 +54,7 @@ AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
     lblFeedBack->setGeometry(216, 133, 129, 25);
     lblClose = advertLabel(this, "lblClose", tr("Close Window"), 11.25);
     sizeToText(lblClose, 8, 176);
+    lblClose->stackUnder(lblWebSite);
     // The window itself holds the focus until Tab is pressed, so nothing shows a focus mark
     // and Space presses nothing unseen.
     setFocus(Qt::OtherFocusReason);
@@ -108,13 +109,8 @@ void AdvertWindow::paintEvent(QPaintEvent *)
 void AdvertWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter is Close Window, wherever the focus is.
-    if (!isEnterKey(*event)) {
+    if (!pressOnEnter(*event, [this] { endProgram(); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!event->isAutoRepeat())
-        endProgram();
 }
 
 void AdvertWindow::closeEvent(QCloseEvent *event)

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "screens/widgets/ScreenFrame.h"
 
-#include <QKeyEvent>
-
 namespace tarnwick {
 
 ScreenFrame::ScreenFrame(const char *name, const QColor &background, QWidget *parent)
@@ -32,13 +30,8 @@ bool isEnterKey(const QKeyEvent &event)
 
 void ScreenFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (!isEnterKey(*event)) {
+    if (!pressOnEnter(*event, [this] { pressMainButton(); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!event->isAutoRepeat())
-        pressMainButton();
 }
 
 } // namespace tarnwick

@@ -5,12 +5,24 @@
 #include <QColor>
 #include <QWidget>
 
-class QKeyEvent;
+#include <QKeyEvent>
 
 namespace tarnwick {
 
 /// Return or the keypad's Enter, without Shift, Ctrl or Alt.
 bool isEnterKey(const QKeyEvent &event);
+
+/// For Enter: accepts the event and presses, unless the key only repeats; true. Any other key
+/// is left as it is; false.
+template <typename Press> bool pressOnEnter(QKeyEvent &event, Press press)
+{
+    if (!isEnterKey(event))
+        return false;
+    event.accept();
+    if (!event.isAutoRepeat())
+        press();
+    return true;
+}
 
 /// One screen of the main window: a borderless frame with a plain background, hidden until
 /// the switcher shows it, always at the same place inside the drawn border.
