@@ -95,10 +95,10 @@ void AdvertWindow::reportResult(int result, const QString &address)
     showMessageBox(this, icon, text);
 }
 
-void AdvertWindow::paintEvent(QPaintEvent *)
+void AdvertWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), background);
+    paintPicture(painter, event->region(), background);
 }
 
 void AdvertWindow::closeEvent(QCloseEvent *event)

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -231,10 +232,10 @@ bool MainWindow::overShown() const
     return later && later->fraOver->isVisible();
 }
 
-void MainWindow::paintEvent(QPaintEvent *)
+void MainWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), persistentDrawing);
+    paintPicture(painter, event->region(), persistentDrawing);
     // Once the first picture is out, the rest of the window is built.
     if (!later)
         QTimer::singleShot(0, this, [this] { laterScreens(); });

@@ -2,11 +2,27 @@
 // SPDX-License-Identifier: MIT
 #include "screens/PictureWidget.h"
 
+#include "screens/Controls.h"
+
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tarnwick {
 
-PictureWidget::PictureWidget(const QImage &image, QWidget *parent) : QWidget(parent), picture(image)
+namespace {
+
+// Premultiplied, a picture with transparent pixels is blended in one pass on the painting
+// thread; as it comes from the art, Qt's general path blends it, spread over its thread pool.
+QImage forPainting(const QImage &image)
+{
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                   : image;
+}
+
+} // namespace
+
+PictureWidget::PictureWidget(const QImage &image, QWidget *parent)
+    : QWidget(parent), picture(forPainting(image))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(picture.size());
@@ -18,12 +34,10 @@ void PictureWidget::setBackground(const QColor &color)
     update();
 }
 
-void PictureWidget::paintEvent(QPaintEvent *)
+void PictureWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (background.isValid())
-        painter.fillRect(rect(), background);
-    painter.drawImage(QPoint(0, 0), picture);
+    paintPicture(painter, event->region(), picture, background);
 }
 
 } // namespace tarnwick
