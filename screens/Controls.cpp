@@ -3,13 +3,11 @@
 #include "screens/Controls.h"
 
 #include "media/PackedPicture.h"
-#include "screens/PictureWidget.h"
 #include "screens/Product.h"
+#include "screens/widgets/PictureWidget.h"
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
-#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -78,19 +76,6 @@ PictureWidget *makePicture(
     picture->setObjectName(name);
     picture->move(left, top);
     return picture;
-}
-
-void paintPicture(
-    QPainter &painter, const QRegion &region, const QImage &picture, const QColor &background)
-{
-    for (const QRect &part : region) {
-        painter.setClipRect(part);
-        if (background.isValid())
-            painter.fillRect(part, background);
-        const QRect source = part & picture.rect();
-        if (!source.isEmpty())
-            painter.drawImage(source.topLeft(), picture, source);
-    }
 }
 
 void centreOnScreen(QWidget &window)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "screens/ShapeWidget.h"
+#include "screens/widgets/ShapeWidget.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,8 +13,6 @@
 #include <QString>
 #include <initializer_list>
 
-class QPainter;
-class QRegion;
 class QTimer;
 
 namespace tarnwick {
@@ -61,14 +59,6 @@ ShapeWidget *makeShape(QWidget *parent, const QString &name, ShapeWidget::Kind k
 
 PictureWidget *makePicture(
     QWidget *parent, const QString &name, const char *artName, int left, int top);
-
-/// Paints `picture` pixel for pixel at the widget's origin, over `background` where that is
-/// valid, into `region` (a paint event's) one rectangle at a time: what child controls leave
-/// of a widget is a region of several rectangles, and Qt spreads a drawing clipped to such a
-/// region over its thread pool, whose threads then idle on for the rest of the game. Clipped
-/// to one rectangle the drawing is a copy on the painting thread.
-void paintPicture(
-    QPainter &painter, const QRegion &region, const QImage &picture, const QColor &background = {});
 
 /// Centres a top-level window on the primary screen's free area.
 void centreOnScreen(QWidget &window);

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/PictureWidget.h"
-
-#include "screens/Controls.h"
+#include "screens/widgets/PictureWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace tarnwick {
 
@@ -20,6 +19,19 @@ QImage forPainting(const QImage &image)
 }
 
 } // namespace
+
+void paintPicture(
+    QPainter &painter, const QRegion &region, const QImage &picture, const QColor &background)
+{
+    for (const QRect &part : region) {
+        painter.setClipRect(part);
+        if (background.isValid())
+            painter.fillRect(part, background);
+        const QRect source = part & picture.rect();
+        if (!source.isEmpty())
+            painter.drawImage(source.topLeft(), picture, source);
+    }
+}
 
 PictureWidget::PictureWidget(const QImage &image, QWidget *parent)
     : QWidget(parent), picture(forPainting(image))
