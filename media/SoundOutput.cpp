@@ -314,7 +314,10 @@ void SoundOutput::play(std::shared_ptr<const WaveFile> wave)
     Shared &s = *shared;
     const PulseLibrary &pa = s.pa;
     if (s.loop == nullptr) {
-        // Started with the first sound, so that a start without sound pays nothing for it.
+        // Started with the first sound, so that a start without sound pays nothing for it;
+        // silence before then has nothing to cut (the sounds off: no thread at all).
+        if (!wave)
+            return;
         s.loop = pa.pa_threaded_mainloop_new();
         if (s.loop != nullptr && pa.pa_threaded_mainloop_start(s.loop) < 0) {
             pa.pa_threaded_mainloop_free(s.loop);
