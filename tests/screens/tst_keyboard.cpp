@@ -195,6 +195,16 @@ private slots:
             order << focused();
         }
         QCOMPARE(order, (QStringList{"lblWebSite", "lblFeedBack", "lblClose", "lblWebSite"}));
+        // Each is a button with its caption to a screen reader.
+        for (auto [name, caption] : {std::pair{"lblWebSite", "WebSite"},
+                 std::pair{"lblFeedBack", "Feedback"}, std::pair{"lblClose", "Close Window"}}) {
+            QAccessibleInterface *face
+                = QAccessible::queryAccessibleInterface(child<ClickLabel>(advert, name));
+            QCOMPARE(face->role(), QAccessible::Button);
+            QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(caption));
+            QVERIFY(face->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
         bool ended = false;
         advert->setProgramEnd([&ended] { ended = true; });
         key(Qt::Key_Space);
@@ -300,6 +310,11 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), name);
         QCOMPARE(face->state().checkable, checked >= 0);
         QCOMPARE(face->state().checked, checked == 1);
+        // It is in the screen's tree, where a screen reader walks to it.
+        QAccessibleInterface *screenFace
+            = QAccessible::queryAccessibleInterface(child(w.get(), screen.toLatin1().constData()));
+        QVERIFY(screenFace->indexOfChild(face) >= 0);
+        QCOMPARE(face->parent()->object(), screenFace->object());
         QAccessibleActionInterface *actions = face->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));

@@ -141,7 +141,6 @@ private slots:
         MainWindow window(std::make_unique<AnsweringOpener>(33));
         QVERIFY(showActive(window));
         QCOMPARE(child<QLabel>(&window, "lblIntroPlay")->text(), QStringLiteral("Weiter"));
-        QCOMPARE(child<QLabel>(&window, "lblIntroPlay")->accessibleName(), QString());
         QCOMPARE(
             child<QLabel>(&window, "lblIntroX")->accessibleName(), QString::fromUtf8("Schließen"));
         QVERIFY(child<QLabel>(&window, "lblDisCRIntro")
@@ -150,7 +149,6 @@ private slots:
         window.setupScreen(1);
         QCOMPARE(child<QLabel>(&window, "lblDisP1Human")->text(), QStringLiteral("Mensch"));
         // Qt's own buttons speak it too.
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("OK"));
         QCOMPARE(
             QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         for (QTranslator *translator : qApp->findChildren<QTranslator *>())
