@@ -14,7 +14,16 @@ open_game_at_intro
 xdotool key Return
 e2e_wait_screen "Player 1's setup after Enter" 10 "${setup_human_chosen[@]}"
 p1_heading=$(e2e_region_hash $heading)
-xdotool key Tab Tab space
+# The Computer option's label, where Tab draws its focus mark.
+computer_label="$((frame + 240)) $((frame + 68)) 161 41"
+unmarked=$(e2e_region_hash $computer_label)
+xdotool key Tab Tab
+deadline=$(e2e_deadline 5)
+until e2e_grab && [ "$(e2e_region_hash $computer_label)" != "$unmarked" ]; do
+    e2e_passed "$deadline" && e2e_fail "no focus mark on Computer after Tab, Tab"
+    sleep 0.05
+done
+xdotool key space
 e2e_wait_screen "Computer chosen by Tab, Tab, Space" 10 "${setup_computer_chosen[@]}"
 xdotool key Return
 deadline=$(e2e_deadline 10)
