@@ -233,6 +233,22 @@ private slots:
         QVERIFY(host->isConnected());
     }
 
+    void theSocketIsReadWhileARefusalsBoxIsOpen()
+    {
+        auto host = hostSession();
+        std::unique_ptr<Session> good;
+        bool seatedMeanwhile = false;
+        // The receiver runs a modal box's event loop; a right guest joins while it is open.
+        connect(host.get(), &Session::guestRefused, this, [&] {
+            good = guestSession(host->port());
+            seatedMeanwhile = QTest::qWaitFor(
+                [&] { return host->isConnected() && good->isConnected(); }, connectWaitMs);
+        });
+        auto wrong = guestSession(host->port(), loopback, protocolVersion + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(good != nullptr, connectWaitMs);
+        QVERIFY(seatedMeanwhile);
+    }
+
     void guestRefusesAHostOfOtherVersion()
     {
         ENetAddress bind{};
