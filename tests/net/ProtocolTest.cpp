@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace tarnwick::net;
+using tarnwick::Screen;
 
 namespace {
 
@@ -51,8 +52,9 @@ const std::vector<MessageCase> everyKind = {
     {"accept", Accept{protocolVersion}},
     {"refuse_busy", Refuse{RefuseReason::busy, protocolVersion}},
     {"refuse_version", Refuse{RefuseReason::version, 9}},
-    {"screen_loading", ScreenChange{ScreenKey::loading, u"Ann", u"Bob", 2000, 2000}},
-    {"screen_over", ScreenChange{ScreenKey::over, u"", u"Zo\u00eb", 0, 50}},
+    {"screen_loading", ScreenChange{Screen::Loading, u"Ann", u"Bob", 2000, 2000}},
+    {"screen_play", ScreenChange{Screen::Play, u"Ann", u"", 1000, 0}},
+    {"screen_over", ScreenChange{Screen::Over, u"", u"Zo\u00eb", 0, 50}},
     {"control_end", Control{ControlAction::endMatch}},
     {"control_new", Control{ControlAction::newGame}},
     {"control_exit", Control{ControlAction::exitGame}},
@@ -103,6 +105,17 @@ TEST_P(EveryKindTest, AnExtraByteIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Messages, EveryKindTest, ::testing::ValuesIn(everyKind),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ScreenOnWire, KeepsItsNumberWhateverTheScreensOrder)
+{
+    const std::pair<Screen, std::uint8_t> numbers[]
+        = {{Screen::Loading, 1}, {Screen::Play, 2}, {Screen::Over, 3}};
+    for (const auto &[screen, number] : numbers) {
+        const Bytes bytes = encode(ScreenChange{screen, u"", u"", 0, 0});
+        ASSERT_GE(bytes.size(), 2U);
+        EXPECT_EQ(bytes[1], number);
+    }
+}
 
 // Packets written byte by byte, each with one field out of its range.
 struct BadPacket
@@ -221,10 +234,11 @@ const std::vector<UnsendableCase> unsendable = {
     {"name_split_pair", Ready{u"abc\xD83D"}},
     {"name_with_nul", Ready{std::u16string(u"a\0b", 3)}},
     {"name_with_right_to_left_override", Ready{u"a\u202Eb"}},
-    {"screen_name_with_pop_isolate", ScreenChange{ScreenKey::play, u"\u2069", u"", 0, 0}},
-    {"screen_name_of_eleven", ScreenChange{ScreenKey::play, u"abcdefghijk", u"", 0, 0}},
-    {"bar_over_full", ScreenChange{ScreenKey::over, u"", u"", 2001, 0}},
-    {"unknown_screen", ScreenChange{static_cast<ScreenKey>(9), u"", u"", 0, 0}},
+    {"screen_name_with_pop_isolate", ScreenChange{Screen::Play, u"\u2069", u"", 0, 0}},
+    {"screen_name_of_eleven", ScreenChange{Screen::Play, u"abcdefghijk", u"", 0, 0}},
+    {"bar_over_full", ScreenChange{Screen::Over, u"", u"", 2001, 0}},
+    {"unknown_screen", ScreenChange{static_cast<Screen>(9), u"", u"", 0, 0}},
+    {"screen_the_guest_does_not_follow", ScreenChange{Screen::Intro, u"", u"", 0, 0}},
     {"unknown_control", Control{static_cast<ControlAction>(0)}},
     {"unknown_refusal", Refuse{static_cast<RefuseReason>(5), 1}},
     {"too_many_shots", stateWithShots(maxShotsEach + 1)},
