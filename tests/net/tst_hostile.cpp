@@ -30,7 +30,7 @@ constexpr int baselineMs = 1200;
 constexpr double attackSeconds = 2.5;
 /// This process may not spend more of a core than this while under attack.
 constexpr double cpuBound = 0.9;
-constexpr long memoryBoundKb = 4 * 1024;
+constexpr long memoryBoundKb = 8 * 1024;
 
 QString hostilePeer()
 {

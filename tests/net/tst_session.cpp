@@ -78,9 +78,11 @@ struct RawEnet
     }
     void send(const std::vector<std::uint8_t> &bytes, bool reliable = true)
     {
-        enet_peer_send(connectedPeer, reliable ? 0 : 1,
-            enet_packet_create(
-                bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+        ENetPacket *packet = enet_packet_create(
+            bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        // A peer already dropped takes nothing.
+        if (enet_peer_send(connectedPeer, reliable ? 0 : 1, packet) != 0)
+            enet_packet_destroy(packet);
         enet_host_flush(host);
     }
     bool heard(const Message &message) const
