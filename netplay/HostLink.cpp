@@ -35,7 +35,7 @@ HostLink::~HostLink()
 
 QString HostLink::peerName() const
 {
-    return guestName.isEmpty() ? tr("Player 2") : tr("%1 (Player 2)").arg(guestName);
+    return net::peerLabel(guestName, tr("Player 2"));
 }
 
 void HostLink::showWaiting()
@@ -56,8 +56,8 @@ bool HostLink::player2Next()
 
 void HostLink::received(const net::Message &message)
 {
-    if (const auto *join = std::get_if<net::Join>(&message)) {
-        guestName = fromWire(join->name);
+    if (const auto *named = std::get_if<net::Ready>(&message)) {
+        guestName = fromWire(named->name);
         ready = true;
         window.setupScreen(2).showRemotePlayer(guestName);
         showWaiting();

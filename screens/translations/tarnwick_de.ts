@@ -106,10 +106,6 @@
         <translation>Spieler 1 (Host unter %1)</translation>
     </message>
     <message>
-        <source>%1 (Player 1)</source>
-        <translation>%1 (Spieler 1)</translation>
-    </message>
-    <message>
         <source>Joining the host at %1...</source>
         <translation>Verbinde mit dem Host unter %1...</translation>
     </message>
@@ -121,16 +117,16 @@
         <source>Joined: type your name, then Next.</source>
         <translation>Verbunden: Namen eingeben, dann Weiter.</translation>
     </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::HostLink</name>
     <message>
         <source>Player 2</source>
         <translation>Spieler 2</translation>
-    </message>
-    <message>
-        <source>%1 (Player 2)</source>
-        <translation>%1 (Spieler 2)</translation>
     </message>
     <message>
         <source>%1 is ready.</source>

@@ -106,10 +106,6 @@
         <translation>Jugador 1 (el anfitrión en %1)</translation>
     </message>
     <message>
-        <source>%1 (Player 1)</source>
-        <translation>%1 (jugador 1)</translation>
-    </message>
-    <message>
         <source>Joining the host at %1...</source>
         <translation>Conectando con el anfitrión en %1...</translation>
     </message>
@@ -121,16 +117,16 @@
         <source>Joined: type your name, then Next.</source>
         <translation>Conectado: pon tu nombre y pulsa Siguiente.</translation>
     </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::HostLink</name>
     <message>
         <source>Player 2</source>
         <translation>Jugador 2</translation>
-    </message>
-    <message>
-        <source>%1 (Player 2)</source>
-        <translation>%1 (jugador 2)</translation>
     </message>
     <message>
         <source>%1 is ready.</source>

@@ -106,10 +106,6 @@
         <translation>Joueur 1 (l’hôte à %1)</translation>
     </message>
     <message>
-        <source>%1 (Player 1)</source>
-        <translation>%1 (joueur 1)</translation>
-    </message>
-    <message>
         <source>Joining the host at %1...</source>
         <translation>Connexion à l’hôte %1...</translation>
     </message>
@@ -121,16 +117,16 @@
         <source>Joined: type your name, then Next.</source>
         <translation>Connecté : entrez votre nom, puis Suivant.</translation>
     </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::HostLink</name>
     <message>
         <source>Player 2</source>
         <translation>Joueur 2</translation>
-    </message>
-    <message>
-        <source>%1 (Player 2)</source>
-        <translation>%1 (joueur 2)</translation>
     </message>
     <message>
         <source>%1 is ready.</source>

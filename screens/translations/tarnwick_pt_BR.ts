@@ -106,10 +106,6 @@
         <translation>Jogador 1 (host em %1)</translation>
     </message>
     <message>
-        <source>%1 (Player 1)</source>
-        <translation>%1 (Jogador 1)</translation>
-    </message>
-    <message>
         <source>Joining the host at %1...</source>
         <translation>Conectando ao host em %1...</translation>
     </message>
@@ -121,16 +117,16 @@
         <source>Joined: type your name, then Next.</source>
         <translation>Conectado: digite o nome, depois Próximo.</translation>
     </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::HostLink</name>
     <message>
         <source>Player 2</source>
         <translation>Jogador 2</translation>
-    </message>
-    <message>
-        <source>%1 (Player 2)</source>
-        <translation>%1 (Jogador 2)</translation>
     </message>
     <message>
         <source>%1 is ready.</source>
