@@ -11,12 +11,13 @@ constexpr int errSubscriptOutOfRange = 9;
 
 RunTimeError RunTimeError::overflow()
 {
-    return RunTimeError(errOverflow, "Overflow");
+    return RunTimeError(errOverflow, RULES_TEXT("tarnwick::GameHost", "Overflow"));
 }
 
 RunTimeError RunTimeError::subscriptOutOfRange()
 {
-    return RunTimeError(errSubscriptOutOfRange, "Subscript out of range");
+    return RunTimeError(
+        errSubscriptOutOfRange, RULES_TEXT("tarnwick::GameHost", "Subscript out of range"));
 }
 
 } // namespace tarnwick

@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+/// Marks an English description for the translators' tools, which read it as they read
+/// QT_TRANSLATE_NOOP; the text itself is unchanged. The error box looks it up in the context.
+#define RULES_TEXT(context, english) english
+
 namespace tarnwick {
 
 /// A run-time error of the rules, carrying the classic error number and its description

@@ -131,7 +131,9 @@ void GameHost::processEvents()
 
 void GameHost::showError(const std::string &description)
 {
-    showMessageBox(&with.window, QMessageBox::NoIcon, QString::fromStdString(description));
+    // The rules' own descriptions in the player's language; any other text as it is.
+    showMessageBox(&with.window, QMessageBox::NoIcon,
+        QCoreApplication::translate("tarnwick::GameHost", description.c_str()));
 }
 
 } // namespace tarnwick

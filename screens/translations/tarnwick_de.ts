@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::GameHost</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>

@@ -100,6 +100,17 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::GameHost</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Estouro de capacidade</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Índice fora do intervalo</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>

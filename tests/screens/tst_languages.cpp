@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The game in the player's language: which language the environment asks for, that the
 // German intro speaks German, and that every translated text fits its control at its font.
+#include "match/RunTimeError.h"
 #include "screens/AdvertWindow.h"
 #include "screens/CommandsWindow.h"
 #include "screens/Fonts.h"
@@ -148,6 +149,12 @@ private slots:
                     .endsWith(QStringLiteral("zwei Panzer, eine Tastatur")));
         window.setupScreen(1);
         QCOMPARE(child<QLabel>(&window, "lblDisP1Human")->text(), QStringLiteral("Mensch"));
+        // The rules' error box too.
+        {
+            MessageBoxCloser closer;
+            window.host().showError(RunTimeError::overflow().what());
+            QCOMPARE(closer.seen.text, QString::fromUtf8("Überlauf"));
+        }
         // Qt's own buttons speak it too.
         QCOMPARE(
             QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
