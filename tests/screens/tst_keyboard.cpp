@@ -230,15 +230,15 @@ private slots:
     void onlyTabBringsAFocusMark()
     {
         reach("fraP1");
-        const QImage designed = w->grab().toImage();
-        // Clicks on every control leave the picture as designed, pixel for pixel.
+        const QImage asLaidOut = w->grab().toImage();
+        // Clicks on every control leave the picture as laid out, pixel for pixel.
         clickAt(child(w.get(), "lblDisP1Comp"));
         clickAt(child(w.get(), "lblDisP1Human"));
         QVERIFY(!marked("lblDisP1Human") && !marked("lblDisP1Comp"));
-        QCOMPARE(w->grab().toImage(), designed);
+        QCOMPARE(w->grab().toImage(), asLaidOut);
         key(Qt::Key_Tab);
         QVERIFY(marked("lblDisP1Human"));
-        QVERIFY(w->grab().toImage() != designed);
+        QVERIFY(w->grab().toImage() != asLaidOut);
         // A click elsewhere does not take the focus, nor the mark, from the option.
         clickAt(child(w.get(), "lblDisP1Comp"));
         QVERIFY(marked("lblDisP1Human"));
