@@ -19,11 +19,11 @@ constexpr unsigned long highestPort = 65535;
 constexpr std::array<std::string_view, 17> toolkitValueOptions{"platform", "platformpluginpath",
     "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "style",
     "stylesheet", "qmljsdebugger", "display", "geometry", "title", "icon", "name", "visual"};
-constexpr std::array<std::string_view, 4> toolkitFlags{"reverse", "widgetcount", "testability",
-    "qdevel"};
+constexpr std::array<std::string_view, 4> toolkitFlags{
+    "reverse", "widgetcount", "testability", "qdevel"};
 // Those that also take their value after '='.
-constexpr std::array<std::string_view, 3> toolkitJoinedOptions{"style", "stylesheet",
-    "qmljsdebugger"};
+constexpr std::array<std::string_view, 3> toolkitJoinedOptions{
+    "style", "stylesheet", "qmljsdebugger"};
 
 bool listed(auto &table, std::string_view name)
 {
@@ -171,7 +171,8 @@ std::string usageText(const std::string &program)
     text += "                     [::1]:" + port + ", but refused: ENet speaks IPv4 only)\n";
     text += "  -h, --help         show this text\n";
     text += "  -v, --version      show the game's version\n\n";
-    text += "Qt's own options, such as -platform NAME, -style NAME or -display DISPLAY, go to Qt.\n";
+    text
+        += "Qt's own options, such as -platform NAME, -style NAME or -display DISPLAY, go to Qt.\n";
     return text;
 }
 

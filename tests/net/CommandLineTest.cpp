@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest,
         LineCase{"toolkit_two_dashes", {"--platform", "offscreen", "-reverse"}, Mode::local, "", 0},
         LineCase{"toolkit_joined_value", {"-style=fusion", "--join", "a"}, Mode::join, "a", 47474},
         LineCase{"toolkit_value_is_no_port", {"--host", "-display", ":1"}, Mode::host, "", 47474},
-        LineCase{"toolkit_value_like_an_option", {"-title", "--host", "--host", "6000"},
-            Mode::host, "", 6000}),
+        LineCase{"toolkit_value_like_an_option", {"-title", "--host", "--host", "6000"}, Mode::host,
+            "", 6000}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct BadLineCase
@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
         BadLineCase{"unknown", {"--hots"}, "unknown argument \"--hots\" (see --help)"},
         BadLineCase{"stray_word", {"localhost"}, "unknown argument \"localhost\" (see --help)"},
         // Qt leaves an option without its value in place; so it is nobody's.
-        BadLineCase{"toolkit_value_missing", {"-style"}, "unknown argument \"-style\" (see --help)"},
+        BadLineCase{
+            "toolkit_value_missing", {"-style"}, "unknown argument \"-style\" (see --help)"},
         BadLineCase{"toolkit_flag_with_value", {"-reverse=1"},
             "unknown argument \"-reverse=1\" (see --help)"},
         BadLineCase{"toolkit_look_alike", {"-platforms", "x"},
@@ -139,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
 TEST(Usage, ListsEveryWayToStart)
 {
     const std::string text = usageText("tarnwick");
-    for (const char *part : {"--host [PORT]", "--join HOST[:PORT]", "--help", "--version", "47474",
-             "-platform NAME"})
+    for (const char *part :
+        {"--host [PORT]", "--join HOST[:PORT]", "--help", "--version", "47474", "-platform NAME"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
