@@ -259,6 +259,27 @@ TEST_F(RealSound, TheGamesShotIsHeard)
         << "loud windows: " << recorder->loudWindows();
 }
 
+TEST_F(RealSound, TheStreamCarriesTheGameRoleAndIcon)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(TARNWICK_SOURCE_ROOT));
+    SoundPlayer player;
+    const bool requested = player.PlayWav("SND\\Shot.wav");
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(requested);
+    ASSERT_TRUE(recorder->heard(shotWindows, hearLimitMs));
+    // The stream stays open after the sound, so the server still lists it.
+    QProcess list;
+    list.setProcessEnvironment(SoundServerEnvironment::server->clientEnvironment());
+    list.start("pactl", {"list", "sink-inputs"});
+    ASSERT_TRUE(list.waitForFinished(5000));
+    const QString inputs = QString::fromUtf8(list.readAllStandardOutput());
+    EXPECT_TRUE(inputs.contains(QLatin1String("media.role = \"game\""))) << inputs.toStdString();
+    EXPECT_TRUE(
+        inputs.contains(QLatin1String("application.icon_name = \"io.github.tarnwick.Tarnwick\"")))
+        << inputs.toStdString();
+}
+
 TEST_F(RealSound, ChangedFileIsHeardAsChanged)
 {
     SoundPlayer player;
