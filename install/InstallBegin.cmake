@@ -16,6 +16,16 @@ endif()
 get_filename_component(TARNWICK_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 cmake_path(NORMAL_PATH TARNWICK_PREFIX)
 
+# Under cpack this lays out the portable archive, which plays wherever it is unpacked. It has
+# no desktop entry: one would name the folder the archive was made in.
+get_property(role GLOBAL PROPERTY CMAKE_ROLE)
+set(TARNWICK_ARCHIVE OFF)
+if(role STREQUAL "CPACK")
+    set(TARNWICK_ARCHIVE ON)
+    list(REMOVE_ITEM TARNWICK_LAYOUT_FILES "share/applications/${TARNWICK_APP_ID}.desktop")
+    list(REMOVE_ITEM TARNWICK_LAYOUT_FOLDERS "share/applications")
+endif()
+
 foreach(program IN ITEMS "${TARNWICK_GAME}" "${TARNWICK_UNINSTALL}" "${TARNWICK_STAMP}")
     if(NOT EXISTS "${program}")
         message(FATAL_ERROR "${program} is not built: run cmake --build on this build folder first")
@@ -57,9 +67,11 @@ string(RANDOM LENGTH 8 stage_nonce)
 set(TARNWICK_STAGE "${TARNWICK_STAGE_ROOT}/${stage_key}-${stage_nonce}")
 file(REMOVE_RECURSE "${TARNWICK_STAGE}")
 file(MAKE_DIRECTORY "${TARNWICK_STAGE}")
-tarnwick_stamp(desktop "${TARNWICK_DESKTOP_TEMPLATE}"
-               "${TARNWICK_STAGE}/${TARNWICK_APP_ID}.desktop" "${TARNWICK_PREFIX}/tarnwick"
-               "${TARNWICK_PREFIX}")
+if(NOT TARNWICK_ARCHIVE)
+    tarnwick_stamp(desktop "${TARNWICK_DESKTOP_TEMPLATE}"
+                   "${TARNWICK_STAGE}/${TARNWICK_APP_ID}.desktop" "${TARNWICK_PREFIX}/tarnwick"
+                   "${TARNWICK_PREFIX}")
+endif()
 tarnwick_stamp(trailer "${TARNWICK_UNINSTALL}" "${TARNWICK_STAGE}/uninstall" "${TARNWICK_TITLE}"
                "${TARNWICK_RECORD_FOLDER}")
 

@@ -5,8 +5,10 @@
 # checks that the record written at the start lists every file the install copied.
 cmake_policy(VERSION 3.25)
 
-file(INSTALL DESTINATION "${TARNWICK_PREFIX}/share/applications" TYPE FILE
-     FILES "${TARNWICK_STAGE}/${TARNWICK_APP_ID}.desktop")
+if(NOT TARNWICK_ARCHIVE)
+    file(INSTALL DESTINATION "${TARNWICK_PREFIX}/share/applications" TYPE FILE
+         FILES "${TARNWICK_STAGE}/${TARNWICK_APP_ID}.desktop")
+endif()
 file(REMOVE_RECURSE "${TARNWICK_STAGE}")
 
 foreach(path IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
