@@ -26,6 +26,28 @@ if(role STREQUAL "CPACK")
     list(REMOVE_ITEM TARNWICK_LAYOUT_FOLDERS "share/applications")
 endif()
 
+# The menu entry outside DIR, in the user's applications folder, so that a menu lists the game
+# wherever it is installed: its Icon is the icon's path in DIR, so nothing else lies outside.
+# Not for a staged install (DESTDIR), whose files are not yet where they will run. An entry
+# there that this install did not write (another install's, the user's own) is left alone.
+set(TARNWICK_MENU_ENTRY "")
+if(NOT TARNWICK_ARCHIVE AND "$ENV{DESTDIR}" STREQUAL "")
+    execute_process(COMMAND "${TARNWICK_STAMP}" menu-folder "${TARNWICK_PREFIX}"
+                    OUTPUT_VARIABLE menu_folder OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE status)
+    if(status EQUAL 0 AND NOT menu_folder STREQUAL "")
+        set(menu_entry "${menu_folder}/${TARNWICK_APP_ID}.desktop")
+        execute_process(COMMAND "${TARNWICK_STAMP}" menu-state "${menu_entry}" "${TARNWICK_PREFIX}"
+                        OUTPUT_VARIABLE menu_state OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(menu_state STREQUAL "foreign")
+            message(STATUS "Tarnwick: ${menu_entry} is a menu entry that this install did not "
+                           "write: it stays as it is, and this install adds none")
+        else()
+            set(TARNWICK_MENU_ENTRY "${menu_entry}")
+        endif()
+    endif()
+endif()
+
 foreach(program IN ITEMS "${TARNWICK_GAME}" "${TARNWICK_UNINSTALL}" "${TARNWICK_STAMP}")
     if(NOT EXISTS "${program}")
         message(FATAL_ERROR "${program} is not built: run cmake --build on this build folder first")
@@ -106,6 +128,9 @@ endforeach()
 foreach(folder IN LISTS TARNWICK_ABSENT_FOLDERS)
     string(APPEND list_text "created ${folder}\n")
 endforeach()
+if(TARNWICK_MENU_ENTRY)
+    string(APPEND list_text "file ${TARNWICK_MENU_ENTRY}\n")
+endif()
 string(APPEND list_text "exclude ${uninstaller}\n" "exclude ${record_folder}\n"
        "exclude ${record}\n" "previous $ENV{DESTDIR}${record}\n")
 file(WRITE "${TARNWICK_STAGE}/record-list.txt" "${list_text}")
