@@ -3,6 +3,7 @@
 #include "uninstall/MenuEntry.h"
 
 #include "uninstall/DesktopEntry.h"
+#include "uninstall/FileChecks.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,24 +16,6 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view kDesktopSuffix = ".desktop";
-
-/// A descriptor closed when it goes.
-class Fd
-{
-public:
-    explicit Fd(int value) : fd(value) { }
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return fd; }
-
-private:
-    int fd;
-};
 
 /// What the look found, with the folder kept open and the file's identity for the removal.
 struct Look

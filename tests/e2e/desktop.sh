@@ -20,14 +20,6 @@ if [ "$mode" = azerty ]; then
 fi
 open_game_at_intro
 
-# to_match: from the intro into a match of two humans, the keys on the main window.
-to_match() {
-    to_player2_setup
-    e2e_click $setup_next
-    e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
-    e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
-    e2e_use_window "$main_id"
-}
 p1_strip="$surface_x $surface_y 453 100"
 p2_strip="$surface_x $((surface_y + 137)) 453 100"
 

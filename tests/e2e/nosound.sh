@@ -26,11 +26,7 @@ e2e_start_listening
 open_game_at_intro
 if [ "$mode" = from_root ]; then
     e2e_click $intro_next
-    deadline=$(e2e_deadline 5)
-    while [ "$(e2e_loudest)" -lt 2000 ]; do
-        e2e_passed "$deadline" && e2e_fail "started from /, Next played no sound"
-        sleep 0.1
-    done
+    e2e_wait_heard 5 "started from /, Next"
     e2e_log "started from /, the shot sound was heard (peak $(e2e_loudest))"
     exit 0
 fi

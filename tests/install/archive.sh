@@ -47,11 +47,7 @@ for copy in "$one/$name" "$two/$name"; do
     e2e_wait_window '^Tarnwick$' 491 311 30
     # The intro's Next plays the copy's own shot sound.
     e2e_click $intro_next
-    deadline=$(e2e_deadline 5)
-    while [ "$(e2e_loudest)" -lt 2000 ]; do
-        e2e_passed "$deadline" && e2e_fail "the copy in $copy played no sound"
-        sleep 0.1
-    done
+    e2e_wait_heard 5 "the copy in $copy"
     e2e_stop_pid "$game_pid"
     e2e_forget_pid "$game_pid"
     : >"$e2e_heard"
