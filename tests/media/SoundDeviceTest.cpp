@@ -247,7 +247,7 @@ protected:
 constexpr int hearLimitMs = 5000;
 constexpr int shotWindows = 5; ///< 50 ms of a quarter-second shot, a safe floor
 
-TEST_F(RealSound, TheGamesShotIsHeard)
+TEST_F(RealSound, TheGamesShotIsHeardOnAGamesStreamWithItsIcon)
 {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(TARNWICK_SOURCE_ROOT));
@@ -255,19 +255,8 @@ TEST_F(RealSound, TheGamesShotIsHeard)
     const bool requested = player.PlayWav("SND\\Shot.wav");
     QDir::setCurrent(previous);
     ASSERT_TRUE(requested);
-    EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+    ASSERT_TRUE(recorder->heard(shotWindows, hearLimitMs))
         << "loud windows: " << recorder->loudWindows();
-}
-
-TEST_F(RealSound, TheStreamCarriesTheGameRoleAndIcon)
-{
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(TARNWICK_SOURCE_ROOT));
-    SoundPlayer player;
-    const bool requested = player.PlayWav("SND\\Shot.wav");
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(requested);
-    ASSERT_TRUE(recorder->heard(shotWindows, hearLimitMs));
     // The stream stays open after the sound, so the server still lists it.
     QProcess list;
     list.setProcessEnvironment(SoundServerEnvironment::server->clientEnvironment());
