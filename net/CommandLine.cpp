@@ -161,8 +161,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
 std::string usageText(const std::string &program)
 {
     const std::string port = std::to_string(defaultPort);
-    std::string text = "Usage: " + program
-        + " [--host [PORT] | --join HOST[:PORT] | --help | --version] [QT OPTIONS]\n\n";
+    std::string text = "Usage: " + program + " [--host [PORT] | --join HOST[:PORT]] [QT OPTIONS]\n";
+    text += "       " + program + " --help | --version\n\n";
     text += "Without arguments both players share this computer's keyboard.\n\n";
     text += "  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,\n";
     text += "                     on UDP port PORT (default " + port + ")\n";
@@ -171,8 +171,7 @@ std::string usageText(const std::string &program)
     text += "                     [::1]:" + port + ", but refused: ENet speaks IPv4 only)\n";
     text += "  -h, --help         show this text\n";
     text += "  -v, --version      show the game's version\n\n";
-    text
-        += "Qt's own options, such as -platform NAME, -style NAME or -display DISPLAY, go to Qt.\n";
+    text += "Qt's own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.\n";
     return text;
 }
 
