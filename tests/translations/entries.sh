@@ -19,6 +19,8 @@ for key in GenericName Comment Keywords; do
         "$(sed -n "s/^$key\[\([^]]*\)\]=.\+/\1/p" "$desktop" | sort -u)"
 done
 check "the metainfo's summary" "$(sed -n 's/.*<summary xml:lang="\([^"]*\)">.\+/\1/p' "$metainfo" | sort -u)"
+check "the metainfo's screenshot caption" \
+    "$(sed -n 's/.*<caption xml:lang="\([^"]*\)">.\+/\1/p' "$metainfo" | sort -u)"
 # Each paragraph of the description once in each language.
 english=$(grep -c '<p>' "$metainfo")
 for language in "$@"; do
