@@ -11,6 +11,18 @@ e2e_start_x
 e2e_start_wm
 open_game_at_intro
 
+# until_region_changes WHAT SECONDS DIGEST X Y W H: waits until the region's digest is no
+# longer DIGEST.
+until_region_changes() {
+    local what=$1 deadline digest=$3
+    deadline=$(e2e_deadline "$2")
+    shift 3
+    until e2e_grab && [ "$(e2e_region_hash "$@")" != "$digest" ]; do
+        e2e_passed "$deadline" && e2e_fail "$what"
+        sleep 0.05
+    done
+}
+
 xdotool key Return
 e2e_wait_screen "Player 1's setup after Enter" 10 "${setup_human_chosen[@]}"
 p1_heading=$(e2e_region_hash $heading)
@@ -18,19 +30,11 @@ p1_heading=$(e2e_region_hash $heading)
 computer_label="$((frame + 240)) $((frame + 68)) 161 41"
 unmarked=$(e2e_region_hash $computer_label)
 xdotool key Tab Tab
-deadline=$(e2e_deadline 5)
-until e2e_grab && [ "$(e2e_region_hash $computer_label)" != "$unmarked" ]; do
-    e2e_passed "$deadline" && e2e_fail "no focus mark on Computer after Tab, Tab"
-    sleep 0.05
-done
+until_region_changes "no focus mark on Computer after Tab, Tab" 5 "$unmarked" $computer_label
 xdotool key space
 e2e_wait_screen "Computer chosen by Tab, Tab, Space" 10 "${setup_computer_chosen[@]}"
 xdotool key Return
-deadline=$(e2e_deadline 10)
-until e2e_grab && [ "$(e2e_region_hash $heading)" != "$p1_heading" ]; do
-    e2e_passed "$deadline" && e2e_fail "Player 2's setup not seen after Enter"
-    sleep 0.1
-done
+until_region_changes "Player 2's setup not seen after Enter" 10 "$p1_heading" $heading
 xdotool key Return
 e2e_wait_screen "the play screen after Enter" 15 "${play_screen[@]}"
 e2e_hold_until_screen Escape "the game-over screen" 10 "${over_screen[@]}"
