@@ -67,6 +67,7 @@ test)
     build build -DTARNWICK_WERROR=ON
     # What each folder may use, and the naming and lint rules, on this build's sources.
     check tools/check-dependencies.sh build
+    check tools/check-tidy.sh build
     run_ctest build 600
     build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF -DTARNWICK_WERROR=ON
     # Leaks inside the system's own libraries (fontconfig, X, audio) are not ours to mend.

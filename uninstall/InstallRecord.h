@@ -9,14 +9,14 @@
 
 namespace tarnwick {
 
-inline constexpr std::string_view kFilePrefix = "File: ";
-inline constexpr std::string_view kDirPrefix = "Dir:  ";
+inline constexpr std::string_view filePrefix = "File: ";
+inline constexpr std::string_view dirPrefix = "Dir:  ";
 
 /// One line of the install record, classified by its first six characters.
 struct RecordEntry
 {
-    enum class Kind { File, Dir, Other };
-    Kind kind = Kind::Other;
+    enum class Kind { file, dir, other };
+    Kind kind = Kind::other;
     /// The rest of the line after the prefix, unchanged (blanks kept); empty for Other.
     std::string path;
 };

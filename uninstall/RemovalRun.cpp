@@ -21,8 +21,8 @@ namespace tarnwick {
 namespace {
 
 // Between two tests of a wait: long enough not to spin, short enough to feel instant.
-constexpr std::chrono::milliseconds kRetestPause{5};
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::chrono::milliseconds retestPause{5};
+constexpr std::size_t readChunk = 64 * 1024;
 
 // The whole record, read before anything is removed, so that a record that cannot be read
 // is known before the first deletion. Empty `reason` on success.
@@ -47,7 +47,7 @@ std::string readRecord(const std::string &path, std::string &reason)
     } else if (!S_ISREG(info.st_mode)) {
         reason = "it is not a file";
     } else {
-        std::string chunk(kReadChunk, '\0');
+        std::string chunk(readChunk, '\0');
         for (;;) {
             const ssize_t got = ::read(fd, chunk.data(), chunk.size());
             if (got < 0 && errno == EINTR)
@@ -91,31 +91,31 @@ bool sameFolder(const std::string &a, const std::string &b)
 int RemovalOutcome::exitStatus() const
 {
     switch (kind) {
-    case Kind::Finished:
+    case Kind::finished:
         return 0;
-    case Kind::EntriesStayed:
-        return static_cast<int>(ErrorNumber::EntriesStayed);
-    case Kind::RecordUnreadable:
-    case Kind::RecordEmpty:
+    case Kind::entriesStayed:
+        return static_cast<int>(ErrorNumber::entriesStayed);
+    case Kind::recordUnreadable:
+    case Kind::recordEmpty:
         break;
     }
-    return static_cast<int>(ErrorNumber::RecordUnusable);
+    return static_cast<int>(ErrorNumber::recordUnusable);
 }
 
 std::string RemovalOutcome::finishedText(const std::string &title) const
 {
     switch (kind) {
-    case Kind::Finished:
+    case Kind::finished:
         break;
-    case Kind::EntriesStayed:
+    case Kind::entriesStayed:
         return "Could not remove " + entryCount(stayed.size()) + " of " + title + " (see Details)."
             + (keepsUninstaller()
                     ? " Uninstall and its record stay: run it again once they can be removed."
                     : "");
-    case Kind::RecordUnreadable:
+    case Kind::recordUnreadable:
         return "Nothing was removed: the install record of " + title + " cannot be read (" + reason
             + "). Uninstall stays.";
-    case Kind::RecordEmpty:
+    case Kind::recordEmpty:
         return "Nothing was removed: the install record of " + title
             + " lists no file or folder. Uninstall stays.";
     }
@@ -138,12 +138,12 @@ RemovalOutcome RemovalRun::run()
     const std::vector<RecordEntry> entries
         = recordEntries(readRecord(vars.strInfoPath, outcome.reason));
     const bool hasEntry = std::any_of(entries.begin(), entries.end(),
-        [](const RecordEntry &entry) { return entry.kind != RecordEntry::Kind::Other; });
+        [](const RecordEntry &entry) { return entry.kind != RecordEntry::Kind::other; });
     if (!outcome.reason.empty() || !hasEntry) {
         // Nothing is touched: without its list the uninstaller cannot tell what is the
         // install's, and it stays so that the user still has it.
-        outcome.kind = outcome.reason.empty() ? RemovalOutcome::Kind::RecordEmpty
-                                              : RemovalOutcome::Kind::RecordUnreadable;
+        outcome.kind = outcome.reason.empty() ? RemovalOutcome::Kind::recordEmpty
+                                              : RemovalOutcome::Kind::recordUnreadable;
         outcome.stayed.push_back(vars.strInfoPath);
         finish(outcome);
         return outcome;
@@ -153,7 +153,7 @@ RemovalOutcome RemovalRun::run()
     if (outcome.stayed.empty())
         removeRecord(outcome);
     if (!outcome.stayed.empty())
-        outcome.kind = RemovalOutcome::Kind::EntriesStayed;
+        outcome.kind = RemovalOutcome::Kind::entriesStayed;
     finish(outcome);
     return outcome;
 }
@@ -164,9 +164,9 @@ void RemovalRun::runEntries(const std::vector<RecordEntry> &entries, RemovalOutc
     for (const RecordEntry &entry : entries) {
         const std::string path = resolveEntry(prefix, entry.path);
         bool gone = true;
-        if (entry.kind == RecordEntry::Kind::File)
+        if (entry.kind == RecordEntry::Kind::file)
             gone = removeFile(entry.path, path);
-        else if (entry.kind == RecordEntry::Kind::Dir)
+        else if (entry.kind == RecordEntry::Kind::dir)
             gone = removeDir(entry.path, path);
         if (!gone)
             outcome.stayed.push_back(entry.path);
@@ -181,8 +181,8 @@ void RemovalRun::removeRecord(RemovalOutcome &outcome)
         return;
     }
     outcome.recordRemoved = true;
-    if (vars.strInfoPath.size() >= kInfoFileSuffix.size())
-        vars.strInfoPath.resize(vars.strInfoPath.size() - kInfoFileSuffix.size());
+    if (vars.strInfoPath.size() >= infoFileSuffix.size())
+        vars.strInfoPath.resize(vars.strInfoPath.size() - infoFileSuffix.size());
     const bool gone = removeDir(vars.strInfoPath, vars.strInfoPath);
     // A record kept in the uninstaller's own folder: that folder cannot go while the
     // uninstaller is in it, and it is not the install's to report.
@@ -194,23 +194,23 @@ bool RemovalRun::removeFile(const std::string &shown, const std::string &path)
 {
     window.setConfirmText("Now Removing File " + shown + "...");
     const int error = deleteFile(path);
-    return waitUntilGone(Lookup::File, path, error);
+    return waitUntilGone(Lookup::file, path, error);
 }
 
 bool RemovalRun::removeDir(const std::string &shown, const std::string &path)
 {
     window.setConfirmText("Now Removing Directory " + shown + "...");
     const int error = removeFolder(path);
-    return waitUntilGone(Lookup::Dir, path, error);
+    return waitUntilGone(Lookup::dir, path, error);
 }
 
 bool RemovalRun::stillThere(Lookup lookup, const std::string &path)
 {
-    if (lookup == Lookup::File) {
+    if (lookup == Lookup::file) {
         // Whatever is there but a folder, even a file that cannot be opened; a folder named
         // as a file is left alone as the record's mistake.
         const Presence presence = lookUp(path);
-        return presence == Presence::NotFolder || presence == Presence::Unknown;
+        return presence == Presence::notFolder || presence == Presence::unknown;
     }
     try {
         return DirExists(path);
@@ -229,7 +229,7 @@ bool RemovalRun::waitUntilGone(Lookup lookup, const std::string &path, int delet
         if (std::chrono::steady_clock::now() - start >= waitLimit)
             return false;
         letEventsRunNow();
-        std::this_thread::sleep_for(kRetestPause);
+        std::this_thread::sleep_for(retestPause);
     }
     return true;
 }
@@ -251,7 +251,7 @@ void RemovalRun::letEventsRunNow()
 
 void RemovalRun::letEventsRunIfDue()
 {
-    if (std::chrono::steady_clock::now() - lastEvents >= kRepaintInterval)
+    if (std::chrono::steady_clock::now() - lastEvents >= repaintInterval)
         letEventsRunNow();
 }
 

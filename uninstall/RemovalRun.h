@@ -13,24 +13,24 @@
 namespace tarnwick {
 
 /// How long the run waits for one entry to go before it goes on with the next step.
-constexpr std::chrono::milliseconds kEntryWaitLimit{2000};
+constexpr std::chrono::milliseconds entryWaitLimit{2000};
 /// The run lets window events run at least this often, so that its messages show as it goes.
-constexpr std::chrono::milliseconds kRepaintInterval{15};
+constexpr std::chrono::milliseconds repaintInterval{15};
 
 /// How a removal run ended.
 struct RemovalOutcome
 {
     enum class Kind {
         /// Every entry, the record and its folder are gone.
-        Finished,
+        finished,
         /// Some entries, the record or its folder are still there.
-        EntriesStayed,
+        entriesStayed,
         /// The record could not be opened or read; nothing was touched.
-        RecordUnreadable,
+        recordUnreadable,
         /// The record lists no file and no folder; nothing was touched.
-        RecordEmpty,
+        recordEmpty,
     };
-    Kind kind = Kind::Finished;
+    Kind kind = Kind::finished;
     /// What is still there, each as the record names it (the record and its folder by their
     /// full paths); for a record that could not be used, the record's path.
     std::vector<std::string> stayed;
@@ -55,12 +55,12 @@ class RemovalRun
 {
 public:
     RemovalRun(UninstallVars &vars, RemovalWindow &window,
-        std::chrono::milliseconds waitLimit = kEntryWaitLimit);
+        std::chrono::milliseconds waitLimit = entryWaitLimit);
 
     RemovalOutcome run();
 
 private:
-    enum class Lookup { File, Dir };
+    enum class Lookup { file, dir };
 
     void runEntries(const std::vector<RecordEntry> &entries, RemovalOutcome &outcome);
     void removeRecord(RemovalOutcome &outcome);

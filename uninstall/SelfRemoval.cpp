@@ -62,8 +62,8 @@ std::string identityText(const FileIdentity &identity)
 std::string selfRemovalScript(std::string_view exePath, const FileIdentity &exe,
     std::string_view scriptPath, std::string_view folder, long long pid)
 {
-    const std::string tries = std::to_string(kScriptWaitTries);
-    const std::string deletes = std::to_string(kScriptDeleteTries);
+    const std::string tries = std::to_string(scriptWaitTries);
+    const std::string deletes = std::to_string(scriptDeleteTries);
     const std::string identity = identityText(exe);
     // The body is one function called on the last line, so the shell has read the whole file
     // before it deletes it. "--" keeps a name with a leading '-' from reading as an option.
@@ -114,7 +114,7 @@ std::string makeScriptFolder(const std::string &base)
         pattern.push_back('/');
     pattern += "tarnwick-uninstall-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw UninstallError(ErrorNumber::FileNotWritten,
+        throw UninstallError(ErrorNumber::fileNotWritten,
             "cannot make a folder for the script under " + base + ": " + std::strerror(errno));
     return pattern;
 }
@@ -132,7 +132,7 @@ void writeScript(const std::string &path, const std::string &text)
 {
     const auto fail = [&path](int error) {
         throw UninstallError(
-            ErrorNumber::FileNotWritten, "cannot write " + path + ": " + std::strerror(error));
+            ErrorNumber::fileNotWritten, "cannot write " + path + ": " + std::strerror(error));
     };
     if (!representable(path))
         fail(EINVAL);

@@ -13,11 +13,11 @@
 namespace tarnwick {
 
 /// The script's file name inside its private folder.
-inline constexpr std::string_view kScriptName = "Del.sh";
+inline constexpr std::string_view scriptName = "Del.sh";
 /// How often the script tests whether the uninstaller has ended, and how often it tries to
 /// delete the executable, before it gives up (a pause of a fifth of a second between tries).
-constexpr int kScriptWaitTries = 150;
-constexpr int kScriptDeleteTries = 25;
+constexpr int scriptWaitTries = 150;
+constexpr int scriptDeleteTries = 25;
 
 /// `name` as one POSIX sh word that stands for itself, whatever characters it holds.
 std::string shellQuote(std::string_view name);

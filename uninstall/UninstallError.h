@@ -9,16 +9,16 @@ namespace tarnwick {
 
 /// Error numbers the uninstaller reports beside the description.
 enum class ErrorNumber : int {
-    ExecutableUnreadable = 1,
-    ExecutableTooShort = 2,
-    TrailerDamaged = 3,
-    ValueDoesNotFit = 4,
-    FileNotWritten = 5,
-    ScriptNotStarted = 6,
-    TextTooLong = 7,
+    executableUnreadable = 1,
+    executableTooShort = 2,
+    trailerDamaged = 3,
+    valueDoesNotFit = 4,
+    fileNotWritten = 5,
+    scriptNotStarted = 6,
+    textTooLong = 7,
     /// Exit statuses of a run that did not remove everything.
-    EntriesStayed = 8,
-    RecordUnusable = 9,
+    entriesStayed = 8,
+    recordUnusable = 9,
 };
 
 /// A failure the uninstaller reports as "Error N: description" and then stops on.

@@ -24,7 +24,7 @@ using tarnwick::UninstallVars;
 namespace {
 
 // Short enough to keep the cases that wait to their limit quick.
-constexpr std::chrono::milliseconds kTestWaitLimit = 300ms;
+constexpr std::chrono::milliseconds testWaitLimit = 300ms;
 
 /// Records what the run does to its window, as readable lines.
 class RecordingWindow : public tarnwick::RemovalWindow
@@ -72,7 +72,7 @@ protected:
     void TearDown() override { ASSERT_EQ(::chdir(oldDir.c_str()), 0); }
 
     /// Runs, keeps the outcome and returns how long the run took.
-    std::chrono::steady_clock::duration run(std::chrono::milliseconds limit = kTestWaitLimit)
+    std::chrono::steady_clock::duration run(std::chrono::milliseconds limit = testWaitLimit)
     {
         const auto start = std::chrono::steady_clock::now();
         outcome = RemovalRun(vars, window, limit).run();
@@ -174,7 +174,7 @@ TEST_P(RecordCases, touchOnlyWhatIsListedAndSayWhatStayed)
     for (const auto &st : c.stayed)
         stayed.push_back(expand(st, game));
     EXPECT_EQ(outcome.stayed, stayed);
-    if (c.ending == Outcome::Finished) {
+    if (c.ending == Outcome::finished) {
         EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
     }
     for (const auto &g : c.gone)
@@ -182,59 +182,59 @@ TEST_P(RecordCases, touchOnlyWhatIsListedAndSayWhatStayed)
     for (const auto &k : c.kept)
         EXPECT_TRUE(dir.has("game/" + k)) << k;
     if (c.waitsToItsLimit) {
-        EXPECT_GE(took, kTestWaitLimit);
+        EXPECT_GE(took, testWaitLimit);
     }
     EXPECT_EQ(window.calls.back(), "enable");
 }
 
-const std::string kRecordSteps = "Now Removing File <game>/info/Install_Info.txt...";
-const std::string kFolderStep = "Now Removing Directory <game>/info...";
+const std::string recordSteps = "Now Removing File <game>/info/Install_Info.txt...";
+const std::string folderStep = "Now Removing Directory <game>/info...";
 
-const std::string kRecordFile = "<game>/info/Install_Info.txt";
+const std::string recordFile = "<game>/info/Install_Info.txt";
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordCases,
     testing::Values(RecordCase{"empty_record", {"a"}, "", "info", {}, {"a", "uninstall", "info"},
-                        {}, false, Outcome::RecordEmpty, {kRecordFile}},
+                        {}, false, Outcome::recordEmpty, {recordFile}},
         RecordCase{"prefixes_differing_in_case_or_blanks", {"a", "sub/"},
             "file: a\r\nFILE: a\r\nDir: sub\r\ndir:  sub\r\n", "info", {}, {"a", "sub", "info"}, {},
-            false, Outcome::RecordEmpty, {kRecordFile}},
+            false, Outcome::recordEmpty, {recordFile}},
         RecordCase{"bare_file_prefix", {"a"}, "File: \r\nFile: a", "info", {"a", "info"},
             {"uninstall"},
-            {"Now Removing File ...", "Now Removing File a...", kRecordSteps, kFolderStep}, false,
-            Outcome::Finished, {}},
+            {"Now Removing File ...", "Now Removing File a...", recordSteps, folderStep}, false,
+            Outcome::finished, {}},
         RecordCase{"trailing_blanks_kept", {"a", "a  "}, "File: a  \r\n", "info", {"a  "}, {"a"},
-            {"Now Removing File a  ...", kRecordSteps, kFolderStep}, false, Outcome::Finished, {}},
+            {"Now Removing File a  ...", recordSteps, folderStep}, false, Outcome::finished, {}},
         // Whatever stays keeps the record for another run.
         RecordCase{"files_after_their_folder", {"sub/x"}, "Dir:  sub\r\nFile: sub/x\r\n", "info",
             {"sub/x"}, {"sub", "info/Install_Info.txt"},
             {"Now Removing Directory sub...", "Now Removing File sub/x..."}, true,
-            Outcome::EntriesStayed, {"sub"}},
+            Outcome::entriesStayed, {"sub"}},
         RecordCase{"folder_entry_naming_a_file", {"a", "b"}, "Dir:  a\r\nFile: b\r\n", "info",
             {"b"}, {"a", "info/Install_Info.txt"},
-            {"Now Removing Directory a...", "Now Removing File b..."}, true, Outcome::EntriesStayed,
+            {"Now Removing Directory a...", "Now Removing File b..."}, true, Outcome::entriesStayed,
             {"a"}},
         RecordCase{"file_entry_naming_a_folder", {"sub/"}, "File: sub\r\n", "info", {}, {"sub"},
-            {"Now Removing File sub...", kRecordSteps, kFolderStep}, false, Outcome::Finished, {}},
+            {"Now Removing File sub...", recordSteps, folderStep}, false, Outcome::finished, {}},
         RecordCase{"entries_already_gone", {}, "File: none\r\nDir:  nodir\r\n", "info", {"info"},
             {"uninstall"},
-            {"Now Removing File none...", "Now Removing Directory nodir...", kRecordSteps,
-                kFolderStep},
-            false, Outcome::Finished, {}},
+            {"Now Removing File none...", "Now Removing Directory nodir...", recordSteps,
+                folderStep},
+            false, Outcome::finished, {}},
         // The uninstaller's own folder cannot go while it is in it, and is no failure.
         RecordCase{"record_in_the_uninstallers_folder", {"a"}, "File: a\r\n", "",
             {"a", "Install_Info.txt"}, {"uninstall"},
             {"Now Removing File a...", "Now Removing File <game>//Install_Info.txt...",
                 "Now Removing Directory <game>/..."},
-            true, Outcome::Finished, {}},
+            true, Outcome::finished, {}},
         // The record goes, its folder does not: reported, and nothing is left to run again.
         RecordCase{"record_folder_holding_more", {"a", "info/mine"}, "File: a\r\n", "info",
             {"a", "info/Install_Info.txt"}, {"info/mine"},
-            {"Now Removing File a...", kRecordSteps, kFolderStep}, true, Outcome::EntriesStayed,
+            {"Now Removing File a...", recordSteps, folderStep}, true, Outcome::entriesStayed,
             {"<game>/info"}},
         RecordCase{"line_feeds_and_a_last_line_without_ending", {"a", "b"}, "File: a\nFile: b",
             "info", {"a", "b", "info"}, {"uninstall"},
-            {"Now Removing File a...", "Now Removing File b...", kRecordSteps, kFolderStep}, false,
-            Outcome::Finished, {}}),
+            {"Now Removing File a...", "Now Removing File b...", recordSteps, folderStep}, false,
+            Outcome::finished, {}}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct RecordProblem
@@ -272,19 +272,19 @@ TEST_P(RecordProblems, removeNothingAndSayWhy)
 INSTANTIATE_TEST_SUITE_P(Records, RecordProblems,
     testing::Values(
         RecordProblem{"missing", [](const std::string &r) { std::filesystem::remove(r); },
-            Outcome::RecordUnreadable, "(No such file or directory)"},
+            Outcome::recordUnreadable, "(No such file or directory)"},
         RecordProblem{"a_folder",
             [](const std::string &r) {
                 std::filesystem::remove(r);
                 std::filesystem::create_directory(r);
             },
-            Outcome::RecordUnreadable, "(it is not a file)"},
+            Outcome::recordUnreadable, "(it is not a file)"},
         RecordProblem{"a_pipe",
             [](const std::string &r) {
                 std::filesystem::remove(r);
                 ::mkfifo(r.c_str(), 0600);
             },
-            Outcome::RecordUnreadable, "(it is not a file)"},
+            Outcome::recordUnreadable, "(it is not a file)"},
         RecordProblem{"random_bytes",
             [](const std::string &r) {
                 std::string bytes;
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordProblems,
                 }
                 std::ofstream(r, std::ios::binary | std::ios::trunc) << bytes;
             },
-            Outcome::RecordEmpty, "lists no file or folder"}),
+            Outcome::recordEmpty, "lists no file or folder"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RemovalRunTest, relativeEntriesAreTakenAgainstTheUninstallersFolderNotTheWorkingFolder)
@@ -310,7 +310,7 @@ TEST_F(RemovalRunTest, relativeEntriesAreTakenAgainstTheUninstallersFolderNotThe
 
     run();
 
-    EXPECT_EQ(outcome.kind, Outcome::Finished);
+    EXPECT_EQ(outcome.kind, Outcome::finished);
     EXPECT_FALSE(dir.has("game/tarnwick"));
     EXPECT_FALSE(dir.has("game/SND"));
     EXPECT_TRUE(dir.has("home/tarnwick"));
@@ -371,7 +371,7 @@ TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishe
     const auto took = run(20s);
 
     EXPECT_LT(took, 5s);
-    EXPECT_EQ(outcome.kind, Outcome::EntriesStayed);
+    EXPECT_EQ(outcome.kind, Outcome::entriesStayed);
     EXPECT_EQ(outcome.stayed,
         (std::vector<std::string>{"data/SND/Hit.wav", "data/SND/Shot.wav", "data/SND"}));
     EXPECT_TRUE(outcome.keepsUninstaller());
@@ -385,7 +385,7 @@ TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishe
     window.texts.clear();
     run();
 
-    EXPECT_EQ(outcome.kind, Outcome::Finished);
+    EXPECT_EQ(outcome.kind, Outcome::finished);
     EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
     for (const char *gone : {"game/data/SND", "game/info"})
         EXPECT_FALSE(dir.has(gone)) << gone;
@@ -407,24 +407,24 @@ TEST(FinishedText, saysWhatHappenedInPlainWords)
     EXPECT_EQ(done.finishedText("Tarnwick 1.0"), "Finished Removing Tarnwick 1.0.");
     EXPECT_EQ(done.exitStatus(), 0);
 
-    RemovalOutcome stayed{Outcome::EntriesStayed, {"a", "b"}, "", false};
+    RemovalOutcome stayed{Outcome::entriesStayed, {"a", "b"}, "", false};
     EXPECT_EQ(stayed.finishedText("Tarnwick 1.0"),
         "Could not remove 2 entries of Tarnwick 1.0 (see Details). Uninstall and its record "
         "stay: run it again once they can be removed.");
     EXPECT_EQ(stayed.exitStatus(), 8);
     EXPECT_TRUE(stayed.keepsUninstaller());
 
-    RemovalOutcome folderOnly{Outcome::EntriesStayed, {"/opt/t/info"}, "", true};
+    RemovalOutcome folderOnly{Outcome::entriesStayed, {"/opt/t/info"}, "", true};
     EXPECT_EQ(folderOnly.finishedText("T"), "Could not remove 1 entry of T (see Details).");
     EXPECT_FALSE(folderOnly.keepsUninstaller());
     EXPECT_EQ(folderOnly.exitStatus(), 8);
 
-    RemovalOutcome unreadable{Outcome::RecordUnreadable, {"/r"}, "Permission denied", false};
+    RemovalOutcome unreadable{Outcome::recordUnreadable, {"/r"}, "Permission denied", false};
     EXPECT_EQ(unreadable.finishedText("T"),
         "Nothing was removed: the install record of T cannot be read (Permission denied). "
         "Uninstall stays.");
     EXPECT_EQ(unreadable.exitStatus(), 9);
-    RemovalOutcome empty{Outcome::RecordEmpty, {"/r"}, "", false};
+    RemovalOutcome empty{Outcome::recordEmpty, {"/r"}, "", false};
     EXPECT_EQ(empty.finishedText("T"),
         "Nothing was removed: the install record of T lists no file or folder. Uninstall stays.");
     EXPECT_EQ(empty.exitStatus(), 9);

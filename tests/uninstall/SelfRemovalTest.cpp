@@ -20,7 +20,7 @@ using tarnwick::shellQuote;
 namespace {
 
 // Far above what a script needs, yet bounded: its own tries end it long before.
-constexpr unsigned kScriptAlarmSeconds = 90;
+constexpr unsigned scriptAlarmSeconds = 90;
 
 /// Starts `sh SCRIPT` with `dir` as its working folder, as the uninstaller does (it uses "/"),
 /// and returns its process id.
@@ -28,7 +28,7 @@ pid_t startScript(const std::string &dir, const std::string &script)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::alarm(kScriptAlarmSeconds);
+        ::alarm(scriptAlarmSeconds);
         if (::chdir(dir.c_str()) == 0)
             ::execlp("sh", "sh", script.c_str(), static_cast<char *>(nullptr));
         ::_exit(127);
@@ -48,7 +48,7 @@ pid_t startSleeper()
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::alarm(kScriptAlarmSeconds);
+        ::alarm(scriptAlarmSeconds);
         for (;;)
             ::pause();
     }
@@ -92,7 +92,7 @@ std::string prepare(const TempDir &dir, const std::string &name, pid_t pid,
 {
     const std::string exe = dir.write(name, "program").string();
     const std::string folder = dir.mkdir(folderName).string();
-    const std::string script = folder + "/Del.sh";
+    std::string script = folder + "/Del.sh";
     tarnwick::writeScript(
         script, selfRemovalScript(exe, tarnwick::identify(exe), script, folder, pid));
     return script;
@@ -273,7 +273,7 @@ TEST(ScriptFolder, isNewAndPrivateOrReportedAsNotWritable)
         tarnwick::makeScriptFolder(dir.str() + "/missing");
         FAIL() << "made a folder under a missing one";
     } catch (const tarnwick::UninstallError &e) {
-        EXPECT_EQ(e.number(), tarnwick::ErrorNumber::FileNotWritten);
+        EXPECT_EQ(e.number(), tarnwick::ErrorNumber::fileNotWritten);
         EXPECT_NE(e.description().find("/missing"), std::string::npos);
     }
 }
@@ -294,7 +294,7 @@ TEST(WriteScript, writesANewFileAndNeverReplacesOrWritesThroughAnother)
             tarnwick::writeScript(taken, "x");
             FAIL() << "wrote " << taken;
         } catch (const tarnwick::UninstallError &e) {
-            EXPECT_EQ(e.number(), tarnwick::ErrorNumber::FileNotWritten);
+            EXPECT_EQ(e.number(), tarnwick::ErrorNumber::fileNotWritten);
             EXPECT_NE(e.description().find(taken), std::string::npos);
         }
     }
