@@ -14,7 +14,8 @@ enum class ErrorNumber : int {
     trailerDamaged = 3,
     valueDoesNotFit = 4,
     fileNotWritten = 5,
-    scriptNotStarted = 6,
+    /// At Finish, the uninstaller could not delete its own executable.
+    selfNotRemoved = 6,
     textTooLong = 7,
     /// Exit statuses of a run that did not remove everything.
     entriesStayed = 8,

@@ -112,14 +112,19 @@ TEST(RecordWriter, EmptiesEveryFolderBeforeItsLineComes)
     EXPECT_EQ(pathsOf(lines, "Dir"), wantFolders);
 }
 
-TEST(RecordWriter, ListsOnlyFoldersStrictlyInsideThePrefix)
+TEST(RecordWriter, ListsOnlyFoldersInsideThePrefixAndThePrefixItselfLastAsADot)
 {
     RecordWriter record(installPrefix);
-    for (const std::string &folder :
-        {installPrefix, installPrefix + "/", installPrefix + "/.", std::string("/home/a b"),
-            std::string("/"), installPrefix + "copy/SND", installPrefix + "/SND/.."})
+    for (const std::string &folder : {std::string("/home/a b"), std::string("/"),
+             installPrefix + "copy/SND", installPrefix + "/../x"})
         record.addCreatedFolder(folder);
     EXPECT_EQ(record.text(), "");
+    for (const std::string &folder :
+        {installPrefix, installPrefix + "/", installPrefix + "/.", installPrefix + "/SND/.."})
+        record.addCreatedFolder(folder);
+    record.addCreatedFolder(installPrefix + "/SND");
+    record.addFile(installPrefix + "/SND/Hit.wav");
+    EXPECT_EQ(record.text(), "File: SND/Hit.wav\r\nDir:  SND\r\nDir:  .\r\n");
 }
 
 TEST(RecordWriter, NormalisesPathsAndListsEachOnce)
@@ -176,16 +181,14 @@ TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
           // Relative, as this install writes them.
           "File: relative.txt\r\n"
           "Dir:  share/icons\r\n"
-          // Never taken over: outside the prefix, also relative, the prefix itself,
-          // empty, wrong case, one blank after "Dir:".
+          // The prefix itself: the first install made it.
+          "Dir:  .\r\n"
+          // Never taken over: outside the prefix, also relative, empty, wrong case, one
+          // blank after "Dir:".
           "File: /etc/passwd\r\n"
           "File: ../outside.txt\r\n"
           "Dir:  /home/a b\r\n"
           "Dir:  ..\r\n"
-          "Dir:  .\r\n"
-          "Dir:  "
-        + installPrefix
-        + "\r\n"
           "File: \r\n"
           "file: "
         + installPrefix
@@ -205,7 +208,7 @@ TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
         (std::vector<std::string>{"SND/Shot.wav", "old-only.txt", "relative.txt", "tarnwick"}));
     EXPECT_EQ(pathsOf(lines, "Dir"),
         (std::vector<std::string>{
-            "SND", "no-line-end", "share", "share/applications", "share/icons"}));
+            ".", "SND", "no-line-end", "share", "share/applications", "share/icons"}));
 }
 
 } // namespace
