@@ -31,8 +31,7 @@ void HostLink::soundStarted(const std::string &fileName)
 
 QString HostLink::peerName() const
 {
-    return guestName.isEmpty() ? QStringLiteral("Player 2")
-                               : QStringLiteral("%1 (Player 2)").arg(guestName);
+    return net::peerLabel(guestName, QStringLiteral("Player 2"));
 }
 
 void HostLink::showWaiting()
@@ -56,8 +55,8 @@ void HostLink::player2Next()
 
 void HostLink::received(const net::Message &message)
 {
-    if (const auto *join = std::get_if<net::Join>(&message)) {
-        guestName = fromWire(join->name);
+    if (const auto *named = std::get_if<net::Ready>(&message)) {
+        guestName = fromWire(named->name);
         ready = true;
         window.setupScreen(2).showRemotePlayer(guestName);
         showWaiting();
