@@ -46,7 +46,7 @@ AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
     // Made in reading order, the order Tab goes through them: the two links, then Close
     // Window; then stacked as the layout has them, the frame at the back and the first row of
     // the layout frontmost.
-    shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::Rectangle,
+    shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::rectangle,
         {0, 0, clientWidth, clientHeight}, SystemColor::windowBackground, false,
         SystemColor::windowText, boxBorder);
     lblWebSite = advertLabel(this, "lblWebSite", tr("WebSite"), 15.75, Qt::AlignHCenter);

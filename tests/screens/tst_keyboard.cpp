@@ -51,7 +51,7 @@ private:
     {
         const QStringList order{"fraIntro", "fraP1", "fraP2", "fraLoading", "fraPlay", "fraOver"};
         for (int i = 0; i < order.indexOf(screen); ++i) {
-            const QString now = order[i];
+            const QString &now = order[i];
             if (now == "fraIntro")
                 clickAt(child(w.get(), "lblIntroPlay"));
             else if (now == "fraP1")
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(shownFrame(*w), QStringLiteral("fraP2"));
         key(Qt::Key_Return);
         QCOMPARE(shownFrame(*w), QStringLiteral("fraLoading"));
-        QCOMPARE(w->myVars.strPlayers, std::string("CH"));
+        QCOMPARE(w->matchVars().strPlayers, std::string("CH"));
         // Enter does nothing on the loading screen; the match's keys are its own.
         key(Qt::Key_Return);
         QCOMPARE(shownFrame(*w), QStringLiteral("fraLoading"));
@@ -127,7 +127,7 @@ private slots:
         key(Qt::Key_Return);
         w->tmrLoadingTimer();
         holdTimer(w.get(), "tmrPlay");
-        QCOMPARE(w->myVars.strPlayers, std::string("CH"));
+        QCOMPARE(w->matchVars().strPlayers, std::string("CH"));
         QTest::keyPress(w->windowHandle(), Qt::Key_Escape);
         w->tmrPlayTimer();
         QTest::keyRelease(w->windowHandle(), Qt::Key_Escape);
@@ -352,8 +352,8 @@ private slots:
                      ->text(QAccessible::Name),
             QStringLiteral("Player 1's health"));
         // A hit shortens the bar and its value with it.
-        w->myVars.shpP2TOPWidth -= 500;
-        w->playScreen().syncHealthBars(w->myVars);
+        w->matchVars().shpP2TOPWidth -= 500;
+        w->playScreen().syncHealthBars(w->matchVars());
         QAccessibleInterface *p2
             = QAccessible::queryAccessibleInterface(child<ShapeWidget>(w.get(), "shpP2TOP"));
         QCOMPARE(p2->valueInterface()->currentValue().toInt(), (133 - 33) * 100 / 133);

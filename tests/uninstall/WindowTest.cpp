@@ -285,7 +285,7 @@ TEST_F(WindowTest, afterARunThatLeftSomethingTabGoesDetailsThenFinishAndEnterFin
         QWidget *focus = window->focusWidget();
         EXPECT_EQ(focusedButton(*window), "cmdNo");
         focus->clearFocus();
-        const QImage picture = window->grab().toImage();
+        QImage picture = window->grab().toImage();
         focus->setFocus();
         return picture;
     }();
@@ -356,12 +356,12 @@ TEST_P(TranslatedWindowTest, everyTextFitsItsControl)
         return QString::fromStdString(outcome.finishedText("Tarnwick", texts));
     };
     fits(finished(translated), finished(tarnwick::RunTexts()), confirm->height());
-    const std::vector<tarnwick::KeptEntry> keptOfEach{{"a", std::string(tarnwick::kOutsideInstall)},
-        {"b", std::string(tarnwick::kHoldsOtherFiles)}, {"c", std::string(tarnwick::kLineTooLong)},
-        {"d", std::string(tarnwick::kLineTooLong)}};
-    for (const RemovalOutcome::Kind kind : {RemovalOutcome::Kind::Finished,
-             RemovalOutcome::Kind::EntriesStayed, RemovalOutcome::Kind::RecordEmpty,
-             RemovalOutcome::Kind::RecordUnreadable, RemovalOutcome::Kind::AlreadyRemoved}) {
+    const std::vector<tarnwick::KeptEntry> keptOfEach{{"a", std::string(tarnwick::outsideInstall)},
+        {"b", std::string(tarnwick::holdsOtherFiles)}, {"c", std::string(tarnwick::lineTooLong)},
+        {"d", std::string(tarnwick::lineTooLong)}};
+    for (const RemovalOutcome::Kind kind : {RemovalOutcome::Kind::finished,
+             RemovalOutcome::Kind::entriesStayed, RemovalOutcome::Kind::recordEmpty,
+             RemovalOutcome::Kind::recordUnreadable, RemovalOutcome::Kind::alreadyRemoved}) {
         for (std::size_t kept = 0; kept <= keptOfEach.size(); ++kept) {
             outcome.kind = kind;
             outcome.stayed = {"a", "b"};
@@ -391,7 +391,7 @@ TEST_F(WindowTest, speaksTheTranslationThroughTheRun)
         QString::fromUtf8("Tarnwick wurde vollständig entfernt."));
     EXPECT_EQ(translated.findChild<QPushButton *>(QStringLiteral("cmdNo"))->text(), "Fertig");
     RemovalOutcome stayed;
-    stayed.kind = RemovalOutcome::Kind::EntriesStayed;
+    stayed.kind = RemovalOutcome::Kind::entriesStayed;
     stayed.stayed = {"a"};
     EXPECT_EQ(stayed.finishedText("T", translated),
         "1 Eintrag von T nicht entfernt (siehe Details). Programm und Liste bleiben: "
