@@ -5,6 +5,9 @@
 #include "media/PulseLibrary.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +25,12 @@ namespace tarnwick {
 // reached is tried again only after a wait (2 s, doubling up to 30 s) or once its socket has
 // appeared anew: every attempt costs a context, a read of the client configuration and a
 // socket, and the game asks for a sound at every shot.
+//
+// In play both players fire at nearly every tick, often in the same one, and each sound sent
+// wakes the client thread several times (the drop's answer, the server's requests for more,
+// its start and underflow notices). So the requests made before control is back in the event
+// loop go out as one: only the last is sent, as only the last would be heard (the others are
+// cut microseconds later).
 
 namespace {
 
@@ -134,6 +143,8 @@ struct SoundOutput::Shared
     pa_stream *stream = nullptr;
     pa_sample_spec streamFormat{};
     std::shared_ptr<const WaveFile> waiting; ///< to be written once the stream is ready
+    QObject sender; ///< on the caller's thread: takes the sound waiting to the server later
+    bool sendPosted = false;
     enum class Attempt { pending, answered, failed } attempt = Attempt::pending; ///< this context's
     Clock::duration retryWait = firstRetryWait; ///< after the next failed attempt
     std::optional<Clock::time_point> retryAt; ///< no attempt before, unless the socket changes
@@ -264,6 +275,28 @@ struct SoundOutput::Shared
         waiting.reset();
     }
 
+    /// Sends the sound waiting when control is back in the caller's event loop, so that the
+    /// requests made until then go out as one; at once where there is no such loop.
+    void sendSoon()
+    {
+        if (QCoreApplication::instance() == nullptr || sender.thread() != QThread::currentThread()) {
+            advance();
+            return;
+        }
+        if (sendPosted)
+            return;
+        sendPosted = true;
+        QMetaObject::invokeMethod(
+            &sender,
+            [this] {
+                pa.pa_threaded_mainloop_lock(loop);
+                sendPosted = false;
+                advance();
+                pa.pa_threaded_mainloop_unlock(loop);
+            },
+            Qt::QueuedConnection);
+    }
+
     void play(std::shared_ptr<const WaveFile> wave)
     {
         // A server that went away is tried again from scratch with this sound.
@@ -291,7 +324,10 @@ struct SoundOutput::Shared
             connect();
         }
         waiting = std::move(wave);
-        advance();
+        if (stream != nullptr && pa.pa_stream_get_state(stream) == PA_STREAM_READY)
+            sendSoon();
+        else
+            advance(); // the stream is on its way; its state change writes the sound
     }
 };
 
