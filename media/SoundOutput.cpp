@@ -279,7 +279,8 @@ struct SoundOutput::Shared
     /// requests made until then go out as one; at once where there is no such loop.
     void sendSoon()
     {
-        if (QCoreApplication::instance() == nullptr || sender.thread() != QThread::currentThread()) {
+        if (QCoreApplication::instance() == nullptr
+            || sender.thread() != QThread::currentThread()) {
             advance();
             return;
         }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace tarnwick::test {
 namespace {
@@ -338,6 +339,46 @@ TEST_P(RealSoundCut, NewRequestCutsTheSoundStillPlaying)
 INSTANTIATE_TEST_SUITE_P(By, RealSoundCut,
     ::testing::Values(CutCase{"SilentSound", "Quiet.wav"}, CutCase{"MissingFile", "Missing.wav"},
         CutCase{"DamagedFile", "Damaged.wav"}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// Requests made before the event loop runs again, as both players' shots in one tick: only the
+// last is heard, and nothing of the ones before it.
+struct SameTurnCase
+{
+    const char *name;
+    std::vector<const char *> requests;
+    bool heard; ///< the last one is loud
+};
+
+class RealSoundSameTurn : public RealSound, public ::testing::WithParamInterface<SameTurnCase>
+{
+};
+
+TEST_P(RealSoundSameTurn, OnlyTheLastRequestIsHeard)
+{
+    ASSERT_TRUE(writeTone(file("Loud.wav"), 0.6, 0.3));
+    ASSERT_TRUE(writeTone(file("Quiet.wav"), 0.0, 0.3));
+    SoundPlayer player;
+    // Connected and idle first, so that every request of the turn finds a ready stream.
+    ASSERT_TRUE(player.PlayWav(file("Quiet.wav").toStdString()));
+    runEventsFor(600);
+    recorder->restart();
+    for (const char *name : GetParam().requests)
+        ASSERT_TRUE(player.PlayWav(file(name).toStdString()));
+    if (GetParam().heard) {
+        EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+            << "loud windows: " << recorder->loudWindows();
+    } else {
+        runEventsFor(1000);
+        EXPECT_EQ(recorder->loudWindows(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(By, RealSoundSameTurn,
+    ::testing::Values(SameTurnCase{"LoudThenQuiet", {"Loud.wav", "Quiet.wav"}, false},
+        SameTurnCase{"LoudThenMissing", {"Loud.wav", "Missing.wav"}, false},
+        SameTurnCase{"LoudTwiceThenQuiet", {"Loud.wav", "Loud.wav", "Quiet.wav"}, false},
+        SameTurnCase{"QuietThenLoud", {"Quiet.wav", "Loud.wav"}, true}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // What lies at the sound's place, as a hostile user or a broken install might leave it.
