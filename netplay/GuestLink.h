@@ -35,6 +35,7 @@ private:
     void showWaiting() override;
 
     net::Prediction prediction;
+    net::StateMailbox states;
     QString hostAddress;
     QString hostName;
     bool joined = false;

@@ -103,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
             "join_nothing", {"--join"}, "--join needs the host to join: --join HOST[:PORT]"},
         BadLineCase{
             "join_empty", {"--join", ""}, "--join needs the host to join: --join HOST[:PORT]"},
+        BadLineCase{"join_an_option", {"--join", "-h"},
+            "--join needs the host to join: --join HOST[:PORT]"},
+        BadLineCase{"join_a_long_option", {"--join", "--host"},
+            "--join needs the host to join: --join HOST[:PORT]"},
         BadLineCase{"join_no_host", {"--join", ":5000"}, "--join :5000: the host is missing"},
+        BadLineCase{"join_second_colon", {"--join", "127.0.0.1:47474:1"},
+            "--join 127.0.0.1:47474:1: \"47474:1\" is not a port (1 to 65535)"},
         BadLineCase{
             "join_empty_port", {"--join", "a:"}, "--join a:: the port is missing after ':'"},
         BadLineCase{"join_bad_port", {"--join", "a:99999"},
