@@ -35,7 +35,11 @@ namespace tarnwick {
 namespace {
 
 // What the server may hold ahead of what it plays: a sound effect goes over in one write.
-constexpr int bufferMs = 1000;
+// The server asks for more each time `requestMs` of it has been played; the sounds are
+// written whole whatever it asks, so those requests only wake the client, and a long step
+// keeps them few. The server's latency stays the buffer less two steps, 960 ms.
+constexpr int requestMs = 500;
+constexpr int bufferMs = 960 + 2 * requestMs;
 
 bool pulseSampleFormat(const PulseLibrary &pa, const QAudioFormat &format, pa_sample_spec &sample)
 {
@@ -245,7 +249,7 @@ struct SoundOutput::Shared
         attr.tlength = static_cast<std::uint32_t>(pa.pa_usec_to_bytes(bufferMs * 1000ULL, &sample));
         // Play as soon as there is a frame: a short sound must not wait for the buffer to fill.
         attr.prebuf = static_cast<std::uint32_t>(pa.pa_frame_size(&sample));
-        attr.minreq = static_cast<std::uint32_t>(-1);
+        attr.minreq = static_cast<std::uint32_t>(pa.pa_usec_to_bytes(requestMs * 1000ULL, &sample));
         attr.fragsize = static_cast<std::uint32_t>(-1);
         if (pa.pa_stream_connect_playback(
                 stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr)
