@@ -20,17 +20,18 @@ namespace tarnwick {
 // Through the sound server's own client library rather than an audio sink of Qt's: Qt 6.4's
 // client gives up on the server for good once it has gone away, and a sink per sound costs
 // a new stream, with two threads of its own, every time. Here one stream stays open and a
-// sound is two messages to the server (drop what is queued, then the new frames); nothing
+// sound is one message to the server: the new frames, written where the server reads now,
+// over what it still holds of the old sound (silence is a drop of what it holds); nothing
 // waits for an answer, so the caller never blocks on the server. A server that cannot be
 // reached is tried again only after a wait (2 s, doubling up to 30 s) or once its socket has
 // appeared anew: every attempt costs a context, a read of the client configuration and a
 // socket, and the game asks for a sound at every shot.
 //
 // In play both players fire at nearly every tick, often in the same one, and each sound sent
-// wakes the client thread several times (the drop's answer, the server's requests for more,
-// its start and underflow notices). So the requests made before control is back in the event
-// loop go out as one: only the last is sent, as only the last would be heard (the others are
-// cut microseconds later).
+// wakes the client thread several times (the server's requests for more, its start and
+// underflow notices, the answer to a drop). So the requests made before control is back in
+// the event loop go out as one: only the last is sent, as only the last would be heard (the
+// others are cut microseconds later).
 
 namespace {
 
@@ -271,11 +272,11 @@ struct SoundOutput::Shared
         }
         if (pa.pa_stream_get_state(stream) != PA_STREAM_READY)
             return;
-        // The cut: what the server still holds of the last sound is dropped first.
-        forget(pa, pa.pa_stream_flush(stream, nullptr, nullptr));
+        // The cut: the new frames go where the server reads now, over what it still holds of
+        // the last sound; what lies past them is never read.
         const QByteArray &frames = waiting->frames;
         pa.pa_stream_write(stream, frames.constData(), static_cast<size_t>(frames.size()), nullptr,
-            0, PA_SEEK_RELATIVE);
+            0, PA_SEEK_RELATIVE_ON_READ);
         waiting.reset();
     }
 

@@ -341,6 +341,24 @@ INSTANTIATE_TEST_SUITE_P(By, RealSoundCut,
         CutCase{"DamagedFile", "Damaged.wav"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(RealSound, ShorterSoundCutsTheLongOneAndNothingOfItsRestIsHeard)
+{
+    constexpr double longTone = 2.0;
+    constexpr int longWindows = 200;
+    constexpr int shortWindows = 30;
+    ASSERT_TRUE(writeTone(file("Long.wav"), 0.6, longTone));
+    ASSERT_TRUE(writeTone(file("Short.wav"), 0.6, 0.3));
+    SoundPlayer player;
+    ASSERT_TRUE(player.PlayWav(file("Long.wav").toStdString()));
+    ASSERT_TRUE(recorder->heard(1, hearLimitMs)) << "the long tone never started";
+    ASSERT_TRUE(player.PlayWav(file("Short.wav").toStdString()));
+    runEventsFor(static_cast<int>(longTone * 1000) + 500);
+    // Cut, the short one heard after the part the server had already taken: well under the
+    // two together, which is what the long one's rest playing on would give.
+    EXPECT_LT(recorder->loudWindows(), longWindows + shortWindows - 40);
+    EXPECT_GE(recorder->loudWindows(), shortWindows - 5);
+}
+
 // Requests made before the event loop runs again, as both players' shots in one tick: only the
 // last is heard, and nothing of the ones before it.
 struct SameTurnCase
