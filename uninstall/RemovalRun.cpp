@@ -5,6 +5,7 @@
 #include "uninstall/FileChecks.h"
 #include "uninstall/InstallRecord.h"
 #include "uninstall/InstallTree.h"
+#include "uninstall/MenuEntry.h"
 #include "uninstall/Startup.h"
 #include "uninstall/UninstallError.h"
 
@@ -252,7 +253,19 @@ void RemovalRun::runEntries(const std::vector<Line> &lines, RemovalOutcome &outc
         const bool isFile = entry.kind == RecordEntry::Kind::File;
         const EntryPlace place = placeEntry(installFolder, entry.path);
         if (place.kind == EntryPlace::Kind::Outside) {
-            outcome.kept.push_back({entry.path, std::string(kOutsideInstall)});
+            // The install's own menu entry, told by what it says, is the one outside entry
+            // that goes; anything else there stays.
+            const MenuEntryState menuEntry
+                = isFile ? menuEntryState(entry.path, installFolder) : MenuEntryState::Foreign;
+            if (menuEntry == MenuEntryState::Ours) {
+                window.setConfirmText("Now Removing File " + entry.path + "...");
+                if (const int error = removeOwnMenuEntry(entry.path, installFolder);
+                    error != 0 && error != ENOENT)
+                    outcome.stayed.push_back(entry.path);
+                letEventsRunIfDue();
+            } else if (menuEntry == MenuEntryState::Foreign) {
+                outcome.kept.push_back({entry.path, std::string(kOutsideInstall)});
+            }
             continue;
         }
         window.setConfirmText(
