@@ -19,7 +19,7 @@ QString SoundPlayer::resolve(const std::string &fileName, const QStringList &fal
 {
     QString path = QFile::decodeName(QByteArray::fromStdString(fileName));
     path.replace(u'\\', u'/');
-    const QString here = QDir::current().absoluteFilePath(path);
+    QString here = QDir::current().absoluteFilePath(path);
     if (QDir::isAbsolutePath(path))
         return here;
     const QString folder = QFileInfo(path).path();

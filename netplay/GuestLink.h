@@ -14,10 +14,10 @@ class GuestLink : public NetLink
     Q_OBJECT
 public:
     GuestLink(
-        MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address);
+        FlowWindow &flowWindow, std::unique_ptr<net::Session> session, const QString &address);
 
-    bool skipsPlayer1() const override { return true; }
-    bool player2Next() override;
+    void introNext() override;
+    void player2Next() override;
     void screenShown(Screen screen) override;
     void playTick() override;
 

@@ -8,15 +8,15 @@ namespace tarnwick {
 
 namespace {
 
-constexpr unsigned char kFirstPrintable = 0x20;
-constexpr unsigned char kDelete = 0x7f;
-constexpr std::string_view kExecMarker = "@EXEC@";
-constexpr std::string_view kPathMarker = "@PATH@";
-constexpr std::string_view kRunFirstArgument = "exec \"$0\"";
-constexpr std::string_view kMainGroup = "[Desktop Entry]";
-constexpr std::string_view kIconKey = "Icon=";
-constexpr std::string_view kExecKey = "Exec=";
-constexpr std::string_view kPathKey = "Path=";
+constexpr unsigned char firstPrintable = 0x20;
+constexpr unsigned char deleteCode = 0x7f;
+constexpr std::string_view execMarker = "@EXEC@";
+constexpr std::string_view pathMarker = "@PATH@";
+constexpr std::string_view runFirstArgument = "exec \"$0\"";
+constexpr std::string_view mainGroup = "[Desktop Entry]";
+constexpr std::string_view iconKey = "Icon=";
+constexpr std::string_view execKey = "Exec=";
+constexpr std::string_view pathKey = "Path=";
 
 // The lines of `text`, without their line feeds; a last line without one counts too.
 std::vector<std::string_view> lines(std::string_view text)
@@ -41,18 +41,18 @@ struct Utf8Form
     std::size_t length;
     unsigned int smallest;
 };
-constexpr Utf8Form kUtf8Forms[] = {
+constexpr Utf8Form utf8Forms[] = {
     {0xe0, 0xc0, 2, 0x80},
     {0xf0, 0xe0, 3, 0x800},
     {0xf8, 0xf0, 4, 0x10000},
 };
-constexpr unsigned char kAsciiEnd = 0x80;
-constexpr unsigned char kContinuationMask = 0xc0;
-constexpr unsigned char kContinuationMark = 0x80;
-constexpr int kBitsPerContinuation = 6;
-constexpr unsigned int kLastCodePoint = 0x10ffff;
-constexpr unsigned int kFirstSurrogate = 0xd800;
-constexpr unsigned int kLastSurrogate = 0xdfff;
+constexpr unsigned char asciiEnd = 0x80;
+constexpr unsigned char continuationMask = 0xc0;
+constexpr unsigned char continuationMark = 0x80;
+constexpr int bitsPerContinuation = 6;
+constexpr unsigned int lastCodePoint = 0x10ffff;
+constexpr unsigned int firstSurrogate = 0xd800;
+constexpr unsigned int lastSurrogate = 0xdfff;
 
 // Length of the UTF-8 sequence that starts at `text[i]`, or 0 when it is not a valid one
 // (overlong forms, surrogates and code points above U+10FFFF included).
@@ -60,22 +60,22 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    if (lead < kAsciiEnd)
+    if (lead < asciiEnd)
         return 1;
-    for (const Utf8Form &form : kUtf8Forms) {
+    for (const Utf8Form &form : utf8Forms) {
         if ((lead & form.markMask) != form.mark)
             continue;
         if (i + form.length > text.size())
             return 0;
         unsigned int codePoint = lead & static_cast<unsigned char>(~form.markMask);
         for (std::size_t k = 1; k < form.length; ++k) {
-            if ((byte(i + k) & kContinuationMask) != kContinuationMark)
+            if ((byte(i + k) & continuationMask) != continuationMark)
                 return 0;
-            codePoint = (codePoint << kBitsPerContinuation)
-                | (byte(i + k) & static_cast<unsigned char>(~kContinuationMask));
+            codePoint = (codePoint << bitsPerContinuation)
+                | (byte(i + k) & static_cast<unsigned char>(~continuationMask));
         }
-        const bool surrogate = codePoint >= kFirstSurrogate && codePoint <= kLastSurrogate;
-        if (codePoint < form.smallest || codePoint > kLastCodePoint || surrogate)
+        const bool surrogate = codePoint >= firstSurrogate && codePoint <= lastSurrogate;
+        if (codePoint < form.smallest || codePoint > lastCodePoint || surrogate)
             return 0;
         return form.length;
     }
@@ -123,7 +123,7 @@ void checkDesktopPath(std::string_view path)
 {
     for (std::size_t i = 0; i < path.size();) {
         const auto c = static_cast<unsigned char>(path[i]);
-        if (c < kFirstPrintable || c == kDelete)
+        if (c < firstPrintable || c == deleteCode)
             throw DesktopEntryError("the path \"" + std::string(path)
                 + "\" holds a control character, which a desktop entry "
                   "cannot carry");
@@ -140,7 +140,7 @@ std::string desktopExecValue(std::string_view program)
     checkDesktopPath(program);
     const std::string argv = program.find('%') == std::string_view::npos
         ? quoteExecArgument(program)
-        : "sh -c " + quoteExecArgument(kRunFirstArgument) + " " + quoteExecArgument(program);
+        : "sh -c " + quoteExecArgument(runFirstArgument) + " " + quoteExecArgument(program);
     return desktopStringValue(argv);
 }
 
@@ -149,8 +149,8 @@ std::string withIconPath(std::string_view entryText, std::string_view iconPath)
     checkDesktopPath(iconPath);
     std::string out;
     for (const std::string_view line : lines(entryText))
-        out.append(line.starts_with(kIconKey) ? std::string(kIconKey) + desktopStringValue(iconPath)
-                                              : std::string(line))
+        out.append(line.starts_with(iconKey) ? std::string(iconKey) + desktopStringValue(iconPath)
+                                             : std::string(line))
             .push_back('\n');
     return out;
 }
@@ -177,17 +177,17 @@ bool namesInstallFolder(std::string_view entryText, std::string_view installFold
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (line.starts_with('[')) {
-            inMainGroup = line == kMainGroup;
+            inMainGroup = line == mainGroup;
             continue;
         }
         if (!inMainGroup)
             continue;
-        if (line.starts_with(kExecKey)) {
+        if (line.starts_with(execKey)) {
             ++execs;
-            execMatches = line.substr(kExecKey.size()) == wantedExec;
-        } else if (line.starts_with(kPathKey)) {
+            execMatches = line.substr(execKey.size()) == wantedExec;
+        } else if (line.starts_with(pathKey)) {
             ++paths;
-            pathMatches = line.substr(kPathKey.size()) == wantedPath;
+            pathMatches = line.substr(pathKey.size()) == wantedPath;
         }
     }
     return execs == 1 && paths == 1 && execMatches && pathMatches;
@@ -209,12 +209,12 @@ std::string fillDesktopEntry(
     std::string out;
     for (std::size_t i = 0; i < templateText.size();) {
         const std::string_view rest = templateText.substr(i);
-        if (rest.starts_with(kExecMarker)) {
+        if (rest.starts_with(execMarker)) {
             out += exec;
-            i += kExecMarker.size();
-        } else if (rest.starts_with(kPathMarker)) {
+            i += execMarker.size();
+        } else if (rest.starts_with(pathMarker)) {
             out += path;
-            i += kPathMarker.size();
+            i += pathMarker.size();
         } else {
             out.push_back(templateText[i++]);
         }

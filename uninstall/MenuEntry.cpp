@@ -15,7 +15,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::string_view kDesktopSuffix = ".desktop";
+constexpr std::string_view desktopSuffix = ".desktop";
 
 /// What the look found, with the folder kept open and the file's identity for the removal.
 struct Look
@@ -36,7 +36,7 @@ Look look(int folder, const std::string &name, const std::string &installFolder)
         return result;
     }
     if (::fstat(file.get(), &result.identity) != 0 || !S_ISREG(result.identity.st_mode)
-        || result.identity.st_size > kMaxMenuEntrySize) {
+        || result.identity.st_size > maxMenuEntrySize) {
         result.error = EPERM;
         return result;
     }
@@ -68,7 +68,7 @@ bool splitPath(const std::string &path, std::string &folder, std::string &name)
         return false;
     folder = slash == 0 ? "/" : path.substr(0, slash);
     name = path.substr(slash + 1);
-    return name.size() > kDesktopSuffix.size() && name.ends_with(kDesktopSuffix);
+    return name.size() > desktopSuffix.size() && name.ends_with(desktopSuffix);
 }
 
 } // namespace
@@ -78,14 +78,14 @@ MenuEntryState menuEntryState(const std::string &path, const std::string &instal
     std::string folderPath;
     std::string name;
     if (!splitPath(path, folderPath, name))
-        return MenuEntryState::Foreign;
+        return MenuEntryState::foreign;
     const Fd folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0)
-        return errno == ENOENT ? MenuEntryState::Absent : MenuEntryState::Foreign;
+        return errno == ENOENT ? MenuEntryState::absent : MenuEntryState::foreign;
     const Look found = look(folder.get(), name, installFolder);
     if (found.error == ENOENT)
-        return MenuEntryState::Absent;
-    return found.error == 0 && found.ours ? MenuEntryState::Ours : MenuEntryState::Foreign;
+        return MenuEntryState::absent;
+    return found.error == 0 && found.ours ? MenuEntryState::ours : MenuEntryState::foreign;
 }
 
 int removeOwnMenuEntry(const std::string &path, const std::string &installFolder)

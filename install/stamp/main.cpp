@@ -43,10 +43,10 @@
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+constexpr int failedStatus = 1;
+constexpr int usageStatus = 2;
 
-constexpr std::string_view kUsageText
+constexpr std::string_view usageText
     = "usage: tarnwick-stamp trailer SOURCE TARGET TITLE FOLDER\n"
       "       tarnwick-stamp desktop TEMPLATE TARGET PROGRAM WORKDIR\n"
       "       tarnwick-stamp check FOLDER RECORD_FOLDER PATH...\n"
@@ -121,7 +121,7 @@ std::string menuFolder(const std::string &prefix)
         base = std::string(home) + "/.local/share";
     else
         return {};
-    const std::string folder = tarnwick::normalPath(base + "/applications");
+    std::string folder = tarnwick::normalPath(base + "/applications");
     const std::string own = tarnwick::normalPath(prefix + "/share/applications");
     if (folder == own || folder == realFolder(own))
         return {};
@@ -131,11 +131,11 @@ std::string menuFolder(const std::string &prefix)
 const char *stateName(tarnwick::MenuEntryState state)
 {
     switch (state) {
-    case tarnwick::MenuEntryState::Absent:
+    case tarnwick::MenuEntryState::absent:
         return "absent";
-    case tarnwick::MenuEntryState::Ours:
+    case tarnwick::MenuEntryState::ours:
         return "ours";
-    case tarnwick::MenuEntryState::Foreign:
+    case tarnwick::MenuEntryState::foreign:
         break;
     }
     return "foreign";
@@ -145,7 +145,7 @@ void writeMenuEntry(const std::string &templatePath, const std::string &target,
     const std::string &prefix, const std::string &icon)
 {
     const std::string folder = realFolder(prefix);
-    if (tarnwick::menuEntryState(target, folder) == tarnwick::MenuEntryState::Foreign) {
+    if (tarnwick::menuEntryState(target, folder) == tarnwick::MenuEntryState::foreign) {
         std::cout << "Tarnwick: " << target
                   << " is a menu entry that this install did not write: it stays as it is, "
                      "and this install adds none\n";
@@ -180,8 +180,8 @@ int run(const std::vector<std::string> &args)
     } else if (command == "menu" && args.size() == 5) {
         writeMenuEntry(args[1], args[2], args[3], args[4]);
     } else {
-        std::cerr << kUsageText;
-        return kUsage;
+        std::cerr << usageText;
+        return usageStatus;
     }
     return 0;
 }
@@ -197,5 +197,5 @@ int main(int argc, char *argv[])
     } catch (const std::exception &e) {
         std::cerr << "tarnwick-stamp: " << e.what() << '\n';
     }
-    return kFailed;
+    return failedStatus;
 }

@@ -226,6 +226,9 @@ public:
 const auto *const soundServerEnvironment
     = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
 
+constexpr int hearLimitMs = 5000;
+constexpr int shotWindows = 5; ///< 50 ms of a quarter-second shot, a safe floor
+
 class RealSound : public ::testing::Test
 {
 protected:
@@ -241,12 +244,21 @@ protected:
 
     QString file(const char *name) const { return dir.filePath(name); }
 
+    /// A sound is heard; or nothing loud is, over `quietMs`.
+    void expectHeardOrNothingLoud(bool heard, int quietMs)
+    {
+        if (heard) {
+            EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+                << "loud windows: " << recorder->loudWindows();
+        } else {
+            runEventsFor(quietMs);
+            EXPECT_EQ(recorder->loudWindows(), 0);
+        }
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<Recorder> recorder;
 };
-
-constexpr int hearLimitMs = 5000;
-constexpr int shotWindows = 5; ///< 50 ms of a quarter-second shot, a safe floor
 
 TEST_F(RealSound, TheGamesShotIsHeardOnAGamesStreamWithItsIcon)
 {
@@ -393,13 +405,7 @@ TEST_P(RealSoundSameTurn, OnlyTheLastRequestIsHeard)
     recorder->restart();
     for (const char *name : GetParam().requests)
         ASSERT_TRUE(player.PlayWav(file(name).toStdString()));
-    if (GetParam().heard) {
-        EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
-            << "loud windows: " << recorder->loudWindows();
-    } else {
-        runEventsFor(1000);
-        EXPECT_EQ(recorder->loudWindows(), 0);
-    }
+    expectHeardOrNothingLoud(GetParam().heard, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(By, RealSoundSameTurn,
@@ -437,13 +443,7 @@ TEST_P(RealSoundFiles, PlaysOrStaysSilentAtOnceAndWithinBoundedMemory)
     EXPECT_TRUE(player.PlayWav(path.toStdString()));
     EXPECT_LT(clock.elapsed(), requestLimitMs);
     EXPECT_LT(residentKb() - before, memoryLimitKb);
-    if (GetParam().heard) {
-        EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
-            << "loud windows: " << recorder->loudWindows();
-    } else {
-        runEventsFor(600);
-        EXPECT_EQ(recorder->loudWindows(), 0);
-    }
+    expectHeardOrNothingLoud(GetParam().heard, 600);
     EXPECT_TRUE(errors.empty());
 }
 
