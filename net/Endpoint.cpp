@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "net/Endpoint.h"
 
+#include "net/DiscoveryAnswers.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -105,6 +107,7 @@ std::unique_ptr<Endpoint> Endpoint::connect(
 
 Endpoint::~Endpoint()
 {
+    stopAnsweringDiscovery(*this);
     if (enetHost)
         enet_host_destroy(enetHost);
 }

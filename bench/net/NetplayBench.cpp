@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // One tick of network play: the host's state with 60 shots in flight and the guest's keys,
 // encoded and decoded. The counters give the bytes of each packet and the bytes a second each
-// way at 12.5 ticks a second, with and without what ENet, UDP and IPv4 add to every datagram.
+// way at 12.5 ticks a second, with and without what ENet, UDP and IPv4 add to every datagram;
+// and a host's answer to a discovery query, encoded and decoded.
+#include "net/Discovery.h"
 #include "net/Protocol.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +70,22 @@ void BM_GuestKeysEncodeDecode(benchmark::State &state)
     encodeDecode(state, GuestKeys{777, {bitW, bitW, bitW | bitFire, 0, 0, bitA, bitA, bitD}});
 }
 BENCHMARK(BM_GuestKeysEncodeDecode);
+
+/// A host's answer to a discovery query, with a name of a usual length; goal under 1 us.
+void BM_DiscoveryAnswerEncodeDecode(benchmark::State &state)
+{
+    const DiscoveryMessage answer
+        = DiscoveryAnswer{protocolVersion, defaultPort, u"living-room-pc"};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> datagram = encodeDiscovery(answer);
+        DecodedDiscovery decoded = decodeDiscovery(datagram);
+        benchmark::DoNotOptimize(decoded);
+        bytes = datagram.size();
+    }
+    state.counters["packet_bytes"] = double(bytes);
+}
+BENCHMARK(BM_DiscoveryAnswerEncodeDecode);
 
 } // namespace
 

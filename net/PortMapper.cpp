@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick developers
+// SPDX-License-Identifier: MIT
+#include "net/PortMapper.h"
+
+#include <QMetaObject>
+#include <miniupnpc/miniupnpc.h>
+#include <miniupnpc/upnpcommands.h>
+#include <miniupnpc/upnperrors.h>
+
+namespace tarnwick::net {
+
+namespace {
+
+constexpr const char *mappingName = "Tarnwick";
+constexpr const char *protocolName = "UDP";
+/// UPnP's "the port is forwarded to another computer already".
+constexpr int conflictInMappingEntry = 718;
+
+std::string upnpError(int code)
+{
+    const char *text = strupnperror(code);
+    return text ? std::string(text) : "error " + std::to_string(code);
+}
+
+} // namespace
+
+struct PortMapper::Router
+{
+    UPNPUrls urls{};
+    IGDdatas data{};
+    char lanAddress[64] = {};
+    bool found = false;
+    ~Router()
+    {
+        if (found)
+            FreeUPNPUrls(&urls);
+    }
+};
+
+PortMapper::PortMapper(std::uint16_t mappedPort, int searchWaitMs)
+    : port(mappedPort), searchMs(searchWaitMs)
+{ }
+
+PortMapper::~PortMapper()
+{
+    remove();
+}
+
+PortMapper::Result PortMapper::add()
+{
+    Result result;
+    const std::string portText = std::to_string(port);
+    int error = 0;
+    // "" rather than null: no minissdpd socket is asked, only the network itself.
+    UPNPDev *devices = upnpDiscover(searchMs, nullptr, "", UPNP_LOCAL_PORT_ANY, 0, 2, &error);
+    if (!devices) {
+        result.message = "no router on this network answered a UPnP search";
+        return result;
+    }
+    auto found = std::make_unique<Router>();
+    const int kind = UPNP_GetValidIGD(
+        devices, &found->urls, &found->data, found->lanAddress, sizeof found->lanAddress);
+    freeUPNPDevlist(devices);
+    found->found = kind != 0;
+    if (kind != 1) {
+        result.message = kind == 0 || kind == 3 ? "no UPnP router (IGD) on this network"
+                                                : "the router says it is not connected";
+        return result;
+    }
+    const int added = UPNP_AddPortMapping(found->urls.controlURL, found->data.first.servicetype,
+        portText.c_str(), portText.c_str(), found->lanAddress, mappingName, protocolName, nullptr,
+        "0");
+    if (added != UPNPCOMMAND_SUCCESS) {
+        result.message = added == conflictInMappingEntry
+            ? "the router forwards UDP port " + portText + " to another computer already"
+            : "the router did not forward UDP port " + portText + " (" + upnpError(added) + ")";
+        return result;
+    }
+    char external[40] = {};
+    if (UPNP_GetExternalIPAddress(found->urls.controlURL, found->data.first.servicetype, external)
+        == UPNPCOMMAND_SUCCESS)
+        result.externalAddress = external;
+    router = std::move(found);
+    result.mapped = true;
+    return result;
+}
+
+bool PortMapper::remove()
+{
+    if (!router)
+        return true;
+    const std::string portText = std::to_string(port);
+    const int removed = UPNP_DeletePortMapping(router->urls.controlURL,
+        router->data.first.servicetype, portText.c_str(), protocolName, nullptr);
+    router.reset();
+    return removed == UPNPCOMMAND_SUCCESS;
+}
+
+RouterPort::RouterPort(std::uint16_t port, QObject *parent, int searchMs)
+    : QObject(parent), mapper(std::make_unique<PortMapper>(port, searchMs))
+{
+    worker = std::thread([this] {
+        const PortMapper::Result result = mapper->add();
+        QMetaObject::invokeMethod(
+            this, [this, result] { finished(result); }, Qt::QueuedConnection);
+    });
+}
+
+RouterPort::~RouterPort()
+{
+    close();
+}
+
+void RouterPort::close()
+{
+    if (closed)
+        return;
+    closed = true;
+    if (worker.joinable())
+        worker.join();
+    mapper.reset();
+    mapped = false;
+}
+
+void RouterPort::finished(const PortMapper::Result &result)
+{
+    if (closed)
+        return;
+    mapped = result.mapped;
+    external = QString::fromStdString(result.externalAddress);
+    if (mapped)
+        emit opened(external);
+    else
+        emit failed(QString::fromStdString(result.message));
+}
+
+} // namespace tarnwick::net
