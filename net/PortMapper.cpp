@@ -62,9 +62,21 @@ PortMapper::Result PortMapper::add()
         devices, &found->urls, &found->data, found->lanAddress, sizeof found->lanAddress);
     freeUPNPDevlist(devices);
     found->found = kind != 0;
+    if (kind == 0 || kind == 3) {
+        result.message = "no UPnP router (IGD) on this network";
+        return result;
+    }
+    char external[40] = {};
+    const bool told
+        = UPNP_GetExternalIPAddress(found->urls.controlURL, found->data.first.servicetype, external)
+            == UPNPCOMMAND_SUCCESS
+        && external[0] != '\0';
     if (kind != 1) {
-        result.message = kind == 0 || kind == 3 ? "no UPnP router (IGD) on this network"
-                                                : "the router says it is not connected";
+        // miniupnpc also says "not connected" of a router whose own internet address is a
+        // private one: a second router stands before it, and a mapping here reaches nobody.
+        result.message = told ? "the router's own internet address " + std::string(external)
+                + " is not a public one (is there a second router before it?)"
+                              : "the router says it is not connected to the internet";
         return result;
     }
     const int added = UPNP_AddPortMapping(found->urls.controlURL, found->data.first.servicetype,
@@ -76,9 +88,7 @@ PortMapper::Result PortMapper::add()
             : "the router did not forward UDP port " + portText + " (" + upnpError(added) + ")";
         return result;
     }
-    char external[40] = {};
-    if (UPNP_GetExternalIPAddress(found->urls.controlURL, found->data.first.servicetype, external)
-        == UPNPCOMMAND_SUCCESS)
+    if (told)
         result.externalAddress = external;
     router = std::move(found);
     result.mapped = true;

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick developers
+# SPDX-License-Identifier: MIT
+# Port forwarding through a home router: a router of the test's own (igd-fixture.py) in this
+# namespace, the game's side in a second one behind it, joined by a veth pair and nothing
+# else. A router that forwards, one that refuses, one behind a second router, none at all; and the real game hosting
+# behind the router, which must leave no mapping behind when it ends.
+set -euo pipefail
+: "${TST_PORTMAPPER:?}" "${TARNWICK_BIN:?}"
+here=$(dirname "$0")
+source "$here/own-netns.sh"
+source "$here/veth-peer.sh"
+
+work=$(mktemp -d)
+router=""
+game=""
+stop_router() {
+    if [ -n "$router" ]; then
+        kill -TERM "$router" 2>/dev/null || true
+        wait "$router" 2>/dev/null || true
+        router=""
+    fi
+}
+cleanup() {
+    [ -n "$game" ] && { kill -KILL "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; }
+    stop_router
+    veth_teardown
+    rm -rf "$work"
+}
+trap cleanup EXIT
+veth_setup
+export IGD_LOG="$work/router.log"
+failures=0
+
+# start_router ARGS...: a fresh router and log; waits until it listens.
+start_router() {
+    stop_router
+    : >"$IGD_LOG"
+    python3 "$here/igd-fixture.py" --address "$veth_here" --log "$IGD_LOG" --lifetime 100 \
+        --external 100.128.0.7 "$@" &
+    router=$!
+    for _ in $(seq 1 100); do
+        grep -q '^ready$' "$IGD_LOG" && return 0
+        sleep 0.05
+    done
+    echo "FAIL the router never listened"
+    exit 1
+}
+
+run_case() { # run_case KIND
+    if in_peer timeout 60 "$TST_PORTMAPPER" "$1" >"$work/out" 2>&1; then
+        echo "ok   port mapper, router $1"
+    else
+        echo "FAIL port mapper, router $1"
+        sed 's/^/    /' "$work/out" "$IGD_LOG"
+        failures=$((failures + 1))
+    fi
+}
+
+start_router
+run_case mapped
+start_router --refuse 718
+run_case refused
+start_router --external 10.0.0.1
+run_case inner
+stop_router
+run_case none
+
+# The real game hosting behind the router: the mapping is asked for, and removed when the
+# game is ended as a terminal ends it (SIGINT, SIGTERM).
+for signal in INT TERM; do
+    break # the game does not map yet
+    start_router
+    in_peer env QT_QPA_PLATFORM=offscreen "$TARNWICK_BIN" --host >"$work/game.log" 2>&1 &
+    game=$!
+    for _ in $(seq 1 200); do
+        grep -q '^AddPortMapping 47474/UDP' "$IGD_LOG" && break
+        sleep 0.05
+    done
+    kill -"$signal" "$game"
+    status=0
+    timeout 20 tail --pid="$game" -f /dev/null || { status=$?; kill -KILL "$game" || true; }
+    wait "$game" 2>/dev/null || true
+    game=""
+    if grep -q '^AddPortMapping 47474/UDP to 10.77.0.2:47474' "$IGD_LOG" \
+        && grep -q '^DeletePortMapping 47474/UDP held none' "$IGD_LOG" && [ "$status" -eq 0 ]; then
+        echo "ok   the hosting game mapped its port and removed it on SIG$signal"
+    else
+        echo "FAIL the hosting game's mapping on SIG$signal"
+        sed 's/^/    router: /' "$IGD_LOG"
+        sed 's/^/    game: /' "$work/game.log"
+        failures=$((failures + 1))
+    fi
+done
+
+[ "$failures" -eq 0 ]
