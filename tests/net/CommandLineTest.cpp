@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest,
         LineCase{"join_bare_ipv6_whole", {"--join", "::1"}, Mode::join, "::1", 47474},
         LineCase{"help", {"--help"}, Mode::help, "", 0},
         LineCase{"short_help", {"-h"}, Mode::help, "", 0},
-        LineCase{"help_wins_over_the_rest", {"--host", "--help"}, Mode::help, "", 0}),
+        LineCase{"help_wins_over_the_rest", {"--host", "--help"}, Mode::help, "", 0},
+        LineCase{"join_without_host_picks_in_a_window", {"--join"}, Mode::join, "", 47474},
+        LineCase{"join_then_an_option", {"--join", "--help"}, Mode::help, "", 0},
+        LineCase{"host_without_router", {"--host", "--no-upnp"}, Mode::host, "", 47474},
+        LineCase{"no_router_first", {"--no-upnp", "--host", "6000"}, Mode::host, "", 6000}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct BadLineCase
@@ -99,8 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
             "only one of --host and --join may be given, once"},
         BadLineCase{
             "host_twice", {"--host", "--host"}, "only one of --host and --join may be given, once"},
+        BadLineCase{"no_router_alone", {"--no-upnp"}, "--no-upnp goes with --host"},
         BadLineCase{
-            "join_nothing", {"--join"}, "--join needs the host to join: --join HOST[:PORT]"},
+            "no_router_joining", {"--join", "a", "--no-upnp"}, "--no-upnp goes with --host"},
+        BadLineCase{"no_router_picking", {"--join", "--no-upnp"}, "--no-upnp goes with --host"},
         BadLineCase{
             "join_empty", {"--join", ""}, "--join needs the host to join: --join HOST[:PORT]"},
         BadLineCase{"join_no_host", {"--join", ":5000"}, "--join :5000: the host is missing"},
@@ -120,10 +126,25 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
             "--join []: only an IPv6 address goes in brackets"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
+TEST(JoinAddress, ReadsAsJoinDoesAndNamesOnlyTheText)
+{
+    std::string address;
+    std::uint16_t port = 0;
+    EXPECT_EQ(parseJoinAddress("box.lan:5000", address, port), "");
+    EXPECT_EQ(address, "box.lan");
+    EXPECT_EQ(port, 5000);
+    EXPECT_EQ(parseJoinAddress("10.0.0.2", address, port), "");
+    EXPECT_EQ(port, 47474);
+    EXPECT_EQ(parseJoinAddress("a:99999", address, port),
+        "a:99999: \"99999\" is not a port (1 to 65535)");
+    EXPECT_EQ(address, "10.0.0.2");
+}
+
 TEST(Usage, ListsEveryWayToStart)
 {
     const std::string text = usageText("tarnwick");
-    for (const char *part : {"--host [PORT]", "--join HOST[:PORT]", "--help", "47474"})
+    for (const char *part :
+        {"--host [PORT]", "--no-upnp", "--join [HOST[:PORT]]", "--help", "47474"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
