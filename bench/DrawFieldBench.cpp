@@ -4,7 +4,7 @@
 // a plain copy of as many bytes as that frame writes to the surface.
 #include "media/Drawing.h"
 #include "media/SpriteSheet.h"
-#include "screens/PlaySurface.h"
+#include "screens/widgets/PlaySurface.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "match/Screen.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,7 @@ public:
     virtual int surfaceWidth() const = 0;
     virtual int surfaceHeight() const = 0;
 
-    virtual bool ShowScreen(const std::string &key) = 0;
+    virtual bool ShowScreen(Screen screen) = 0;
     virtual bool PlayWav(const std::string &fileName) = 0;
     /// Shows the Commands window, loading it first when it is not loaded.
     virtual void showCommands() = 0;

@@ -46,7 +46,6 @@ inline bool lastPlayerIs(const std::string &players, char kind)
     return !players.empty() && players.back() == kind;
 }
 
-inline constexpr std::string_view overScreen = "Over";
 /// The two sound files, relative to the working directory.
 inline constexpr std::string_view shotSound = "SND\\Shot.wav";
 inline constexpr std::string_view hitSound = "SND\\Hit.wav";

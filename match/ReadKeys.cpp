@@ -76,7 +76,7 @@ void ReadKeys(MatchVars &v, MatchHost &host)
         if (held(v, vkEscape)) {
             // The match ends, but this tick's remaining steps still run.
             host.setPlayTimerEnabled(false);
-            host.ShowScreen(std::string(overScreen));
+            host.ShowScreen(Screen::Over);
         }
         ReadToggleKeys(v, host);
         if (firstPlayerIs(v.strPlayers, humanKind))

@@ -31,7 +31,7 @@ void hitBar(float &barWidth, MatchHost &host)
     barWidth = std::max(0.0f, barWidth - hitDamage);
     if (barWidth <= barOutAt) {
         host.setPlayTimerEnabled(false);
-        host.ShowScreen(std::string(overScreen));
+        host.ShowScreen(Screen::Over);
     }
 }
 

@@ -4,11 +4,13 @@
 
 #include "net/DiscoveryAnswers.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <enet/enet.h>
 #include <mutex>
+#include <string_view>
 
 namespace tarnwick::net {
 
@@ -38,7 +40,29 @@ bool looksLikeIPv6(const std::string &address)
         && inet_pton(AF_INET6, address.c_str(), &scratch) == 1;
 }
 
+/// A name under the special-use "localhost" domain, every label of it non-empty.
+bool isLocalhostName(std::string name)
+{
+    if (!name.empty() && name.back() == '.')
+        name.pop_back();
+    std::transform(name.begin(), name.end(), name.begin(),
+        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    constexpr std::string_view domain = ".localhost";
+    return name == domain.substr(1)
+        || (name.ends_with(domain) && name.front() != '.' && name.find("..") == std::string::npos);
+}
+
 } // namespace
+
+std::optional<std::uint32_t> lookUpIPv4(const std::string &name)
+{
+    if (isLocalhostName(name))
+        return htonl(INADDR_LOOPBACK);
+    ENetAddress address{};
+    if (enet_address_set_host(&address, name.c_str()) != 0)
+        return std::nullopt;
+    return address.host;
+}
 
 std::unique_ptr<Endpoint> Endpoint::listen(
     std::uint16_t port, std::string &error, const std::string &bindAddress)
@@ -80,12 +104,14 @@ std::unique_ptr<Endpoint> Endpoint::connect(
             + ": network play speaks IPv4 only; give the host's IPv4 address or name";
         return nullptr;
     }
-    ENetAddress target{};
-    target.port = port;
-    if (enet_address_set_host(&target, address.c_str()) != 0) {
+    const std::optional<std::uint32_t> ipv4 = lookUpIPv4(address);
+    if (!ipv4) {
         error = "cannot join \"" + address + "\": the name does not resolve to an IPv4 address";
         return nullptr;
     }
+    ENetAddress target{};
+    target.host = *ipv4;
+    target.port = port;
     ENetHost *host = enet_host_create(nullptr, 1, channelCount, 0, 0);
     if (!host) {
         error = "cannot open a network socket: " + std::string(std::strerror(errno));

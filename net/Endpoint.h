@@ -6,12 +6,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct _ENetHost;
 struct _ENetPeer;
 
 namespace tarnwick::net {
+
+/// The IPv4 address, in network byte order as ENet keeps it, that a name or dotted address
+/// stands for; none when it does not resolve. "localhost" and names ending in ".localhost"
+/// (any case, a final dot allowed) are the loopback address without asking the resolver, so
+/// they work with no hosts file and no name server.
+std::optional<std::uint32_t> lookUpIPv4(const std::string &name);
 
 /// One side's ENet socket, opened before any window so that a port in use or a name that
 /// does not resolve ends the program with a message. No Qt: Session pumps it.

@@ -192,6 +192,26 @@ void write(Writer &w, const Join &m)
     w.u16(m.version);
     w.name(m.name);
 }
+// The screens' numbers on the wire, fixed whatever the order of Screen's values; the guest
+// follows only these three.
+std::uint8_t screenOnWire(Screen screen)
+{
+    switch (screen) {
+    case Screen::Loading:
+        return 1;
+    case Screen::Play:
+        return 2;
+    case Screen::Over:
+        return 3;
+    default:
+        throw std::invalid_argument("unknown screen");
+    }
+}
+Screen screenFromWire(std::uint8_t value)
+{
+    return value == 1 ? Screen::Loading : value == 2 ? Screen::Play : Screen::Over;
+}
+
 void write(Writer &w, const Accept &m)
 {
     w.u16(m.version);
@@ -205,9 +225,7 @@ void write(Writer &w, const Refuse &m)
 }
 void write(Writer &w, const ScreenChange &m)
 {
-    if (m.screen < ScreenKey::loading || m.screen > ScreenKey::over)
-        throw std::invalid_argument("unknown screen");
-    w.u8(static_cast<std::uint8_t>(m.screen));
+    w.u8(screenOnWire(m.screen));
     w.name(m.player1Name);
     w.name(m.player2Name);
     w.bar(m.p1Bar);
@@ -268,7 +286,7 @@ Message readBody(Reader &r, std::uint8_t kind)
     }
     case 4: {
         ScreenChange m;
-        m.screen = r.enumeration<ScreenKey>(1, 3, "screen");
+        m.screen = screenFromWire(r.enumeration<std::uint8_t>(1, 3, "screen"));
         m.player1Name = r.name();
         m.player2Name = r.name();
         m.p1Bar = r.bar();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "match/Screen.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,13 +50,6 @@ enum class RefuseReason : std::uint8_t {
     version = 2, ///< the guest speaks another protocol version
 };
 
-/// The host's screens that the guest follows.
-enum class ScreenKey : std::uint8_t {
-    loading = 1,
-    play = 2,
-    over = 3,
-};
-
 /// What either side asks of both: Esc, New Game, Exit Game.
 enum class ControlAction : std::uint8_t {
     endMatch = 1,
@@ -96,7 +91,8 @@ struct Refuse
 /// that the guest's play and game-over screens read the same as the host's.
 struct ScreenChange
 {
-    ScreenKey screen = ScreenKey::loading;
+    /// Loading, Play or Over: the host's screens that the guest follows.
+    Screen screen = Screen::Loading;
     std::u16string player1Name;
     std::u16string player2Name;
     std::uint16_t p1Bar = barLimit;

@@ -3,13 +3,13 @@
 #include "screens/AdvertWindow.h"
 
 #include "media/SystemColors.h"
-#include "screens/ClickLabel.h"
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
 #include "screens/Product.h"
-#include "screens/ShapeWidget.h"
 #include "screens/TaskBar.h"
 #include "screens/WebOpener.h"
+#include "screens/widgets/ClickLabel.h"
+#include "screens/widgets/ShapeWidget.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

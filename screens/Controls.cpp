@@ -3,8 +3,8 @@
 #include "screens/Controls.h"
 
 #include "media/PackedPicture.h"
-#include "screens/PictureWidget.h"
 #include "screens/Product.h"
+#include "screens/widgets/PictureWidget.h"
 
 #include <QGuiApplication>
 #include <QHash>

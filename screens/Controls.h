@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "screens/ShapeWidget.h"
+#include "screens/widgets/ShapeWidget.h"
 
 #include <QColor>
 #include <QFont>

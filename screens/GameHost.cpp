@@ -9,8 +9,8 @@
 #include "screens/Controls.h"
 #include "screens/MainWindow.h"
 #include "screens/PlayScreen.h"
-#include "screens/PlaySurface.h"
 #include "screens/SetupScreen.h"
+#include "screens/widgets/PlaySurface.h"
 
 #include <QCoreApplication>
 
@@ -57,9 +57,9 @@ int GameHost::surfaceHeight() const
     return with.fraPlay.field().surface().height();
 }
 
-bool GameHost::ShowScreen(const std::string &key)
+bool GameHost::ShowScreen(Screen screen)
 {
-    return with.window.ShowScreen(key);
+    return with.window.ShowScreen(screen);
 }
 
 bool GameHost::PlayWav(const std::string &fileName)

@@ -48,7 +48,7 @@ public:
     int pictureHeight(std::string_view name) const override;
     int surfaceWidth() const override;
     int surfaceHeight() const override;
-    bool ShowScreen(const std::string &key) override;
+    bool ShowScreen(Screen screen) override;
     bool PlayWav(const std::string &fileName) override;
     void showCommands() override;
     void unloadCommands() override;

@@ -3,11 +3,11 @@
 #include "screens/IntroScreen.h"
 
 #include "media/SystemColors.h"
-#include "screens/ClickLabel.h"
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
-#include "screens/PictureWidget.h"
 #include "screens/Product.h"
+#include "screens/widgets/ClickLabel.h"
+#include "screens/widgets/PictureWidget.h"
 
 #include <QCoreApplication>
 #include <QTimer>

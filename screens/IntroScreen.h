@@ -4,7 +4,7 @@
 
 #include "match/IntroStep.h"
 #include "match/MatchVars.h"
-#include "screens/ScreenFrame.h"
+#include "screens/widgets/ScreenFrame.h"
 
 #include <string>
 

@@ -12,7 +12,6 @@
 #include "screens/Controls.h"
 #include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
-#include "screens/NetLink.h"
 #include "screens/OverScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/Product.h"
@@ -89,7 +88,7 @@ void MainWindow::connectIntro()
     connect(fraIntro, &IntroScreen::nextClicked, this, [this] {
         host().PlayWav(std::string(shotSound));
         // A network guest plays Player 2 only.
-        ShowScreen(netLink && netLink->skipsPlayer1() ? "Player2" : "Player1");
+        ShowScreen(netLink && netLink->skipsPlayer1() ? Screen::Player2 : Screen::Player1);
     });
     connect(fraIntro, &IntroScreen::closeClicked, this, &QWidget::close);
 }
@@ -103,18 +102,19 @@ void MainWindow::connectLaterScreens()
     const std::string shot(shotSound);
     // Each Next switches first and sounds after; only then is the player's kind written.
     connect(fraP1, &SetupScreen::nextClicked, this, [this, &rules, fraP1, shot] {
-        ShowScreen("Player2");
+        ShowScreen(Screen::Player2);
         rules.PlayWav(shot);
         myVars.strPlayers.assign(1, fraP1->playerKind());
     });
     connect(fraP2, &SetupScreen::nextClicked, this, [this, &rules, fraP2, shot] {
         if (netLink && !netLink->player2Next())
             return;
-        ShowScreen("Loading");
+        ShowScreen(Screen::Loading);
         rules.PlayWav(shot);
         myVars.strPlayers += fraP2->playerKind();
     });
-    connect(later->fraLoading, &LoadingScreen::waitOver, this, [this] { ShowScreen("Play"); });
+    connect(
+        later->fraLoading, &LoadingScreen::waitOver, this, [this] { ShowScreen(Screen::Play); });
     connect(fraPlay, &PlayScreen::tickDue, this, &MainWindow::tmrPlayTimer);
     // Where the keyboard reaches the key table that the play tick reads; the pads are told
     // after it, so that a key let go keeps a pad's hold on the same slot.
@@ -126,7 +126,8 @@ void MainWindow::connectLaterScreens()
         keyUp(myVars, code);
         later->pads->keySlots().keyReleased(code);
     });
-    connect(later->fraOver, &OverScreen::newGameClicked, this, [this] { ShowScreen("Intro"); });
+    connect(
+        later->fraOver, &OverScreen::newGameClicked, this, [this] { ShowScreen(Screen::Intro); });
 
     connect(fraP1, &SetupScreen::closeClicked, this, &QWidget::close);
     connect(fraP2, &SetupScreen::closeClicked, this, &QWidget::close);
@@ -154,37 +155,45 @@ void MainWindow::load()
     DrawBorder(persistentDrawing, SystemColor::menuText);
     setFixedSize(persistentDrawing.size());
     centreOnScreen(*this);
-    ShowScreen("Intro");
+    ShowScreen(Screen::Intro);
 }
 
-bool MainWindow::ShowScreen(const std::string &key)
+bool MainWindow::ShowScreen(Screen screen)
 {
     try {
         for (ScreenFrame *frame : builtFrames())
             frame->hide();
-        if (key == "Intro") {
+        switch (screen) {
+        case Screen::Intro:
             fraIntro->showFromStart();
-        } else if (key == "Player1") {
+            break;
+        case Screen::Player1:
             laterScreens().fraP1->placeAndShow();
-        } else if (key == "Player2") {
+            break;
+        case Screen::Player2:
             laterScreens().fraP2->placeAndShow();
-        } else if (key == "Loading") {
+            break;
+        case Screen::Loading:
             laterScreens().fraLoading->showAndWait();
-        } else if (key == "Play") {
+            break;
+        case Screen::Play:
             StartMatch(myVars, host());
             later->pads->keySlots().matchStarted();
             later->fraPlay->syncHealthBars(myVars);
             // The screen is painted only once this event is done: drawn here, its first
             // picture is the field as the first tick finds it, not a bare black surface.
             later->host->DrawField();
-        } else if (key == overScreen) {
+            break;
+        case Screen::Over: {
             OverScreen &fraOver = *laterScreens().fraOver;
             fraOver.placeAndShow();
             fraOver.nameWinner(myVars.shpP1TOPWidth, myVars.shpP2TOPWidth,
                 later->fraPlay->playerName(1), later->fraPlay->playerName(2));
+            break;
+        }
         }
         if (netLink)
-            netLink->screenShown(key);
+            netLink->screenShown(screen);
         return true;
     } catch (const std::exception &error) {
         host().showError(error.what());
@@ -215,7 +224,7 @@ void MainWindow::tmrPlayTimer()
     pads.keySlots().tickEnded();
 }
 
-void MainWindow::attachNet(std::unique_ptr<NetLink> link)
+void MainWindow::attachNet(std::unique_ptr<GameFlow> link)
 {
     netLink = std::move(link);
 }

@@ -4,6 +4,7 @@
 
 #include "match/MatchHost.h"
 #include "match/MatchVars.h"
+#include "screens/GameFlow.h"
 #include "screens/GameHost.h"
 #include "screens/WebOpener.h"
 
@@ -21,7 +22,6 @@ class CommandsWindow;
 class GamePads;
 class IntroScreen;
 class LoadingScreen;
-class NetLink;
 class OverScreen;
 class PlayScreen;
 class ScreenFrame;
@@ -52,9 +52,9 @@ public:
 
     MatchVars myVars;
 
-    /// Hides every screen, then shows the one named by the key (compared exactly) and starts
-    /// what it starts; a key of no screen leaves all hidden. An error is shown, and false.
-    bool ShowScreen(const std::string &key);
+    /// Hides every screen, then shows the one given and starts what it starts; a value of no
+    /// screen leaves all hidden. An error is shown, and false.
+    bool ShowScreen(Screen screen);
 
     GameHost &host() const { return *laterScreens().host; }
     CommandsWindow *commandsWindow() const { return host().commandsWindow(); }
@@ -63,8 +63,8 @@ public:
 
     /// Network play: the link to the other computer takes part in the flow from now on.
     /// Without one the game is the local game, exactly.
-    void attachNet(std::unique_ptr<NetLink> link);
-    NetLink *net() const { return netLink.get(); }
+    void attachNet(std::unique_ptr<GameFlow> link);
+    GameFlow *net() const { return netLink.get(); }
     /// Back to the local game; the link goes once the event that asked for it is done.
     void detachNet();
     SetupScreen &setupScreen(int player) const
@@ -122,7 +122,7 @@ private:
     std::unique_ptr<LaterScreens> later;
     std::unique_ptr<AdvertWindow> frmAddIn;
     // Destroyed first: it works on the host and the screens.
-    std::unique_ptr<NetLink> netLink;
+    std::unique_ptr<GameFlow> netLink;
 };
 
 } // namespace tarnwick

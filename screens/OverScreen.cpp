@@ -3,9 +3,9 @@
 #include "screens/OverScreen.h"
 
 #include "media/SystemColors.h"
-#include "screens/ClickLabel.h"
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
+#include "screens/widgets/ClickLabel.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "screens/ScreenFrame.h"
+#include "screens/widgets/ScreenFrame.h"
 
 class QLabel;
 

@@ -5,7 +5,7 @@
 #include "media/SystemColors.h"
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
-#include "screens/PlaySurface.h"
+#include "screens/widgets/PlaySurface.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "match/MatchVars.h"
-#include "screens/ScreenFrame.h"
+#include "screens/widgets/ScreenFrame.h"
 
 class QLabel;
 class QTimer;

@@ -5,11 +5,11 @@
 #include "match/MatchRules.h"
 #include "media/SystemColors.h"
 #include "net/Protocol.h"
-#include "screens/ClickLabel.h"
 #include "screens/Controls.h"
 #include "screens/Fonts.h"
 #include "screens/NameLimit.h"
 #include "screens/Product.h"
+#include "screens/widgets/ClickLabel.h"
 
 #include <QLineEdit>
 

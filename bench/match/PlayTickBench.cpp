@@ -40,7 +40,7 @@ public:
     }
     int surfaceWidth() const override { return surfaceW; }
     int surfaceHeight() const override { return surfaceH; }
-    bool ShowScreen(const std::string &) override { return true; }
+    bool ShowScreen(Screen) override { return true; }
     bool PlayWav(const std::string &) override { return true; }
     void showCommands() override { }
     void unloadCommands() override { }

@@ -5,9 +5,32 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-bool RecordingHost::ShowScreen(const std::string &key)
+namespace {
+// The screens by the names the game gives them, so that a record reads as the game's flow.
+std::string screenName(tarnwick::Screen screen)
 {
-    record("ShowScreen " + key);
+    using tarnwick::Screen;
+    switch (screen) {
+    case Screen::Intro:
+        return "Intro";
+    case Screen::Player1:
+        return "Player1";
+    case Screen::Player2:
+        return "Player2";
+    case Screen::Loading:
+        return "Loading";
+    case Screen::Play:
+        return "Play";
+    case Screen::Over:
+        return "Over";
+    }
+    return "?";
+}
+} // namespace
+
+bool RecordingHost::ShowScreen(tarnwick::Screen screen)
+{
+    record("ShowScreen " + screenName(screen));
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     int pictureHeight(std::string_view name) const override { return size(name).second; }
     int surfaceWidth() const override { return width; }
     int surfaceHeight() const override { return height; }
-    bool ShowScreen(const std::string &key) override;
+    bool ShowScreen(tarnwick::Screen screen) override;
     bool PlayWav(const std::string &fileName) override;
     void showCommands() override;
     void unloadCommands() override;

@@ -380,9 +380,9 @@ class RestartingHost : public RecordingHost
 {
 public:
     RestartingHost(MatchVars &matchVars) : RecordingHost(matchVars), vars(matchVars) { }
-    bool ShowScreen(const std::string &key) override
+    bool ShowScreen(Screen screen) override
     {
-        RecordingHost::ShowScreen(key);
+        RecordingHost::ShowScreen(screen);
         StartMatch(vars, *this);
         return true;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace tarnwick::net;
+using tarnwick::Screen;
 
 namespace {
 
@@ -53,8 +54,9 @@ const std::vector<MessageCase> everyKind = {
     {"accept", Accept{protocolVersion}},
     {"refuse_busy", Refuse{RefuseReason::busy, protocolVersion}},
     {"refuse_version", Refuse{RefuseReason::version, 9}},
-    {"screen_loading", ScreenChange{ScreenKey::loading, u"Ann", u"Bob", 2000, 2000}},
-    {"screen_over", ScreenChange{ScreenKey::over, u"", u"Zo\u00eb", 0, 50}},
+    {"screen_loading", ScreenChange{Screen::Loading, u"Ann", u"Bob", 2000, 2000}},
+    {"screen_play", ScreenChange{Screen::Play, u"Ann", u"", 1000, 0}},
+    {"screen_over", ScreenChange{Screen::Over, u"", u"Zo\u00eb", 0, 50}},
     {"control_end", Control{ControlAction::endMatch}},
     {"control_new", Control{ControlAction::newGame}},
     {"control_exit", Control{ControlAction::exitGame}},
@@ -101,6 +103,17 @@ TEST_P(EveryKindTest, AnExtraByteIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Messages, EveryKindTest, ::testing::ValuesIn(everyKind),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ScreenOnWire, KeepsItsNumberWhateverTheScreensOrder)
+{
+    const std::pair<Screen, std::uint8_t> numbers[]
+        = {{Screen::Loading, 1}, {Screen::Play, 2}, {Screen::Over, 3}};
+    for (const auto &[screen, number] : numbers) {
+        const Bytes bytes = encode(ScreenChange{screen, u"", u"", 0, 0});
+        ASSERT_GE(bytes.size(), 2U);
+        EXPECT_EQ(bytes[1], number);
+    }
+}
 
 // Packets written byte by byte, each with one field out of its range.
 struct BadPacket
@@ -204,9 +217,10 @@ HostState stateWithTankAt(std::int16_t x)
 const std::vector<UnsendableCase> unsendable = {
     {"name_of_eleven", Join{protocolVersion, u"abcdefghijk"}},
     {"name_split_pair", Join{protocolVersion, u"abc\xD83D"}},
-    {"screen_name_of_eleven", ScreenChange{ScreenKey::play, u"abcdefghijk", u"", 0, 0}},
-    {"bar_over_full", ScreenChange{ScreenKey::over, u"", u"", 2001, 0}},
-    {"unknown_screen", ScreenChange{static_cast<ScreenKey>(9), u"", u"", 0, 0}},
+    {"screen_name_of_eleven", ScreenChange{Screen::Play, u"abcdefghijk", u"", 0, 0}},
+    {"bar_over_full", ScreenChange{Screen::Over, u"", u"", 2001, 0}},
+    {"unknown_screen", ScreenChange{static_cast<Screen>(9), u"", u"", 0, 0}},
+    {"screen_the_guest_does_not_follow", ScreenChange{Screen::Intro, u"", u"", 0, 0}},
     {"unknown_control", Control{static_cast<ControlAction>(0)}},
     {"unknown_refusal", Refuse{static_cast<RefuseReason>(5), 1}},
     {"too_many_shots", stateWithShots(maxShotsEach + 1)},

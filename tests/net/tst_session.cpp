@@ -134,7 +134,7 @@ private slots:
         HostState state;
         state.tick = 9;
         state.p2Shots = {{100, 50}};
-        const ScreenChange screen{ScreenKey::play, u"Ann", u"Bob", 2000, 2000};
+        const ScreenChange screen{Screen::Play, u"Ann", u"Bob", 2000, 2000};
         guest->send(join);
         guest->send(keys);
         host->send(screen);

@@ -6,6 +6,7 @@
 #include "screens/WebOpener.h"
 
 #include <QMessageBox>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -13,6 +14,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Tables of cases name their screens.
+Q_DECLARE_METATYPE(tarnwick::Screen)
 
 namespace tarnwick::test {
 

@@ -54,7 +54,7 @@ private:
     void startMatch(const char *players)
     {
         w->myVars.strPlayers = players;
-        QVERIFY(w->ShowScreen("Play"));
+        QVERIFY(w->ShowScreen(Screen::Play));
         holdTimer(w.get(), "tmrPlay");
     }
     QWidget *picPlay() { return child(w.get(), "picPlay"); }

@@ -150,7 +150,7 @@ private slots:
         // Next leaves the pictures where they were...
         QCOMPARE(banner()->x(), 7440 / 15);
         // ...and the next showing puts them back; the bomb keeps its visibility.
-        QVERIFY(w->ShowScreen("Intro"));
+        QVERIFY(w->ShowScreen(Screen::Intro));
         QVERIFY(child<QTimer>(w.get(), "tmrIntro")->isActive());
         holdTimer(w.get(), "tmrIntro");
         QCOMPARE(banner()->x(), bannerStart);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
 // Keys of the toolkit mapped onto the codes of the key table.
-#include "screens/KeyCodes.h"
+#include "screens/widgets/KeyCodes.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include "media/SpriteSheet.h"
 #include "screens/AdvertWindow.h"
 #include "screens/Fonts.h"
-#include "screens/PlaySurface.h"
+#include "screens/widgets/PlaySurface.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <QLabel>
@@ -276,7 +276,7 @@ private slots:
     void theSetupScreenShowsTheChosenOption()
     {
         QFETCH(int, player);
-        w->ShowScreen(player == 1 ? "Player1" : "Player2");
+        w->ShowScreen(player == 1 ? Screen::Player1 : Screen::Player2);
         Grab before(w.get());
         COMPARE_RGB(before.inFrame(40, 100), highlight); // Human: filled
         COMPARE_RGB(before.inFrame(24 + 80, 64 + 1), white); // its 3-pixel border
@@ -294,7 +294,7 @@ private slots:
 
     void theLoadingScreenShowsTheSideTank()
     {
-        w->ShowScreen("Loading");
+        w->ShowScreen(Screen::Loading);
         Grab grab(w.get());
         COMPARE_RGB(grab.inFrame(5, 5), black);
         COMPARE_RGB(grab.inFrame(240, 250), onBlack({sideTank}, {240, 250}));
@@ -303,7 +303,7 @@ private slots:
     void thePlayScreenShowsTheBarsAndTheField()
     {
         w->myVars.strPlayers = "HH";
-        w->ShowScreen("Play");
+        w->ShowScreen(Screen::Play);
         holdTimer(w.get(), "tmrPlay");
         w->host().DrawField();
         Grab grab(w.get());
@@ -327,7 +327,7 @@ private slots:
         // No tick has run yet: the first picture of the screen must already show the field,
         // with both tanks at their start places.
         w->myVars.strPlayers = "CC";
-        w->ShowScreen("Play");
+        w->ShowScreen(Screen::Play);
         holdTimer(w.get(), "tmrPlay");
         Grab grab(w.get());
         const SpriteSheet &sheet = SpriteSheet::frmHold();
@@ -357,7 +357,7 @@ private slots:
 
     void theGameOverScreenShowsItsButtons()
     {
-        w->ShowScreen("Over");
+        w->ShowScreen(Screen::Over);
         Grab grab(w.get());
         COMPARE_RGB(grab.inFrame(376, 205), grey);
         COMPARE_RGB(grab.inFrame(376, 168), activeBorder);

@@ -3,13 +3,13 @@
 // A host's window and a guest's window in one process, joined over loopback (directly, or
 // through a relay that loses and delays packets), played as two players would.
 #include "match/MatchRules.h"
+#include "netplay/GuestLink.h"
+#include "netplay/HostLink.h"
 #include "screens/Fonts.h"
-#include "screens/GuestLink.h"
-#include "screens/HostLink.h"
 #include "screens/PlayScreen.h"
-#include "screens/PlaySurface.h"
 #include "screens/SetupScreen.h"
-#include "screens/ShapeWidget.h"
+#include "screens/widgets/PlaySurface.h"
+#include "screens/widgets/ShapeWidget.h"
 #include "tests/net/UdpRelay.h"
 #include "tests/screens/ScreensTestSupport.h"
 

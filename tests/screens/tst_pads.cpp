@@ -3,8 +3,8 @@
 // The game played with SDL's virtual pads beside the keyboard, in the real window.
 #include "match/MatchRules.h"
 #include "pads/GamePads.h"
-#include "screens/ClickLabel.h"
 #include "screens/Fonts.h"
+#include "screens/widgets/ClickLabel.h"
 #include "tests/pads/VirtualPad.h"
 #include "tests/screens/ScreensTestSupport.h"
 
@@ -118,27 +118,22 @@ private slots:
 
     void southIsTheScreensMainButton_data()
     {
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("sounds");
-        QTest::newRow("intro: Next") << "Intro"
-                                     << "fraP1" << 1;
-        QTest::newRow("Player 1: Next") << "Player1"
-                                        << "fraP2" << 1;
-        QTest::newRow("Player 2: Next") << "Player2"
-                                        << "fraLoading" << 1;
-        QTest::newRow("game over: New Game") << "Over"
-                                             << "fraIntro" << 0;
-        QTest::newRow("loading: nothing") << "Loading"
-                                          << "fraLoading" << 0;
+        QTest::newRow("intro: Next") << Screen::Intro << "fraP1" << 1;
+        QTest::newRow("Player 1: Next") << Screen::Player1 << "fraP2" << 1;
+        QTest::newRow("Player 2: Next") << Screen::Player2 << "fraLoading" << 1;
+        QTest::newRow("game over: New Game") << Screen::Over << "fraIntro" << 0;
+        QTest::newRow("loading: nothing") << Screen::Loading << "fraLoading" << 0;
     }
 
     void southIsTheScreensMainButton()
     {
-        QFETCH(QString, screen);
+        QFETCH(Screen, screen);
         QFETCH(QString, after);
         QFETCH(int, sounds);
-        QVERIFY(w->ShowScreen(screen.toStdString()));
+        QVERIFY(w->ShowScreen(screen));
         holdTimer(w.get(), "tmrLoading");
         w->sounds.clear();
         tapSouth(*pad2);

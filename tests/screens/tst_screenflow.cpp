@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The game's flow through its screens, driven by clicks and keys as a player drives it.
 #include "screens/AdvertWindow.h"
-#include "screens/ClickLabel.h"
 #include "screens/CommandsWindow.h"
 #include "screens/Fonts.h"
-#include "screens/ShapeWidget.h"
+#include "screens/widgets/ClickLabel.h"
+#include "screens/widgets/ShapeWidget.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <QLineEdit>
@@ -381,13 +381,14 @@ private slots:
 
     void aWrongKeyHidesEveryScreen()
     {
-        QVERIFY(w->ShowScreen("play"));
+        // Values beside the six, on either side of them.
+        QVERIFY(w->ShowScreen(static_cast<Screen>(6)));
         QCOMPARE(shownFrame(*w), QString());
         QVERIFY(!timerActive("tmrPlay"));
         QVERIFY(w->commandsWindow() == nullptr);
-        QVERIFY(w->ShowScreen("Over"));
+        QVERIFY(w->ShowScreen(Screen::Over));
         QCOMPARE(shownFrame(*w), QStringLiteral("fraOver"));
-        QVERIFY(w->ShowScreen(""));
+        QVERIFY(w->ShowScreen(static_cast<Screen>(-1)));
         QCOMPARE(shownFrame(*w), QString());
         QVERIFY(w->errors.empty());
     }
@@ -397,11 +398,11 @@ private slots:
         FailingMatchStart failing(std::make_unique<AnsweringOpener>(33));
         holdTimer(&failing, "tmrIntro");
         failing.myVars.strPlayers = "HH";
-        QVERIFY(!failing.ShowScreen("Play"));
+        QVERIFY(!failing.ShowScreen(Screen::Play));
         QCOMPARE(failing.errors, std::vector<std::string>{"Out of memory"});
         QCOMPARE(shownFrame(failing), QString());
         QVERIFY(!child<QTimer>(&failing, "tmrPlay")->isActive());
-        QVERIFY(failing.ShowScreen("Over"));
+        QVERIFY(failing.ShowScreen(Screen::Over));
         QCOMPARE(shownFrame(failing), QStringLiteral("fraOver"));
     }
 

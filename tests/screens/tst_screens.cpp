@@ -7,10 +7,10 @@
 #include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/OverScreen.h"
-#include "screens/PictureWidget.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
-#include "screens/ShapeWidget.h"
+#include "screens/widgets/PictureWidget.h"
+#include "screens/widgets/ShapeWidget.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <QLineEdit>

@@ -46,7 +46,7 @@ void use(MainWindow &window, const QByteArray &what)
     else if (what == "next")
         child<IntroScreen>(&window, "fraIntro")->pressMainButton();
     else if (what == "switch")
-        window.ShowScreen("Player2");
+        window.ShowScreen(Screen::Player2);
     else if (what == "tick")
         window.tmrPlayTimer();
 }

@@ -9,8 +9,9 @@ set -euo pipefail
 source "$(dirname "$0")/../e2e/xclients.sh"
 uninstall_bin=$1
 stamp=$2
-work=$(mktemp -d)
-# Readable by the unprivileged user of the read-only cases.
+# Readable by the unprivileged user of the read-only folder case, who runs the copies made
+# here: under /tmp whatever TMPDIR says, as a private temporary folder would keep that user out.
+work=$(mktemp -d -p /tmp)
 chmod 755 "$work"
 started=()
 cleanup() {
@@ -300,13 +301,20 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     chmod a-w "$root/game" "$root/game/SND" "$root/game/info"
 fi
-stayed_run "$root" "$home" "SND/Shot.wav" "${as_user[@]}"
-[ "$status" -eq 8 ] || fail "exit status $status with a read-only folder"
-# Each wait would have taken its full two seconds.
-[ "$took" -lt 20 ] || fail "the finish took $took s: the run waited for what waiting cannot fix"
-echo "   finished $took s after \" Yes\", with every entry refused"
-[ -x "$root/game/uninstall" ] || fail "the uninstaller went although entries stayed"
-[ -f "$root/game/info/Install_Info.txt" ] || fail "the record went"
+# Where that user still cannot run the copy (no such user, no change of user allowed here),
+# the case says why and is left out.
+if [ ${#as_user[@]} -gt 0 ] &&
+    ! why=$(cd "$home" && "${as_user[@]}" test -x "$root/game/uninstall" 2>&1); then
+    echo "   (nobody cannot run $root/game/uninstall${why:+: $why}: read-only folder case left out)"
+else
+    stayed_run "$root" "$home" "SND/Shot.wav" "${as_user[@]}"
+    [ "$status" -eq 8 ] || fail "exit status $status with a read-only folder"
+    # Each wait would have taken its full two seconds.
+    [ "$took" -lt 20 ] || fail "the finish took $took s: the run waited for what waiting cannot fix"
+    echo "   finished $took s after \" Yes\", with every entry refused"
+    [ -x "$root/game/uninstall" ] || fail "the uninstaller went although entries stayed"
+    [ -f "$root/game/info/Install_Info.txt" ] || fail "the record went"
+fi
 chmod -R u+w "$root"
 
 echo "== a record of random bytes, and a missing record"

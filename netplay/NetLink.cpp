@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/NetLink.h"
+#include "netplay/NetLink.h"
 
 #include "match/MatchRules.h"
 #include "screens/GameHost.h"
@@ -48,21 +48,21 @@ void NetLink::peerGone(const QString &message)
     p2.setNameEnabled(true);
     window.host().showError(message.toStdString());
     if (playing)
-        window.ShowScreen(std::string(overScreen));
+        window.ShowScreen(Screen::Over);
     window.detachNet();
 }
 
-void NetLink::showAsked(const std::string &key)
+void NetLink::showAsked(Screen screen)
 {
     asked = true;
-    window.ShowScreen(key);
+    window.ShowScreen(screen);
     asked = false;
 }
 
 void NetLink::followControl(net::ControlAction action)
 {
     if (action == net::ControlAction::newGame && window.overShown())
-        showAsked("Intro");
+        showAsked(Screen::Intro);
     else if (action == net::ControlAction::exitGame)
         peerGone(net::lostText(peerName(), net::LostReason::left, {}));
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "net/NetMatch.h"
-#include "screens/NetLink.h"
+#include "netplay/NetLink.h"
 
 namespace tarnwick {
 
@@ -18,7 +18,7 @@ public:
 
     bool skipsPlayer1() const override { return true; }
     bool player2Next() override;
-    void screenShown(const std::string &key) override;
+    void screenShown(Screen screen) override;
     void playTick() override;
 
 signals:

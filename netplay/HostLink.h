@@ -3,7 +3,7 @@
 #pragma once
 
 #include "net/NetMatch.h"
-#include "screens/NetLink.h"
+#include "netplay/NetLink.h"
 
 namespace tarnwick {
 
@@ -17,7 +17,7 @@ public:
     ~HostLink() override;
 
     bool player2Next() override;
-    void screenShown(const std::string &key) override;
+    void screenShown(Screen screen) override;
     void playTick() override;
 
     bool guestReady() const { return ready; }
@@ -33,7 +33,7 @@ protected:
 private:
     void received(const net::Message &message);
     void showWaiting() override;
-    void sendScreen(net::ScreenKey screen);
+    void sendScreen(Screen screen);
 
     net::KeyFeed feed;
     QString guestName;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/StartUp.h"
+#include "screens/app/StartUp.h"
 
 #include "media/SpriteSheet.h"
 #include "screens/Controls.h"

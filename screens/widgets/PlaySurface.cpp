@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/PlaySurface.h"
+#include "screens/widgets/PlaySurface.h"
 
 #include "media/SystemColors.h"
-#include "screens/KeyCodes.h"
+#include "screens/widgets/KeyCodes.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>

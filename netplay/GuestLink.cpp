@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/GuestLink.h"
+#include "netplay/GuestLink.h"
 
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
@@ -69,23 +69,26 @@ void GuestLink::follow(const net::ScreenChange &change)
 {
     hostName = fromWire(change.player1Name);
     switch (change.screen) {
-    case net::ScreenKey::loading:
-        showAsked("Loading");
+    case Screen::Loading:
+        showAsked(Screen::Loading);
         // The host's loading screen ends the wait, not this one's timer.
         window.loadingScreen().stopTimer();
         break;
-    case net::ScreenKey::play:
+    case Screen::Play:
         window.myVars.strPlayers = "HH";
-        showAsked("Play");
+        showAsked(Screen::Play);
         window.playScreen().setPlayerNames(hostName, fromWire(change.player2Name));
         prediction.reset();
         break;
-    case net::ScreenKey::over:
+    case Screen::Over:
         window.host().setPlayTimerEnabled(false);
         window.myVars.shpP1TOPWidth = change.p1Bar;
         window.myVars.shpP2TOPWidth = change.p2Bar;
         window.playScreen().syncHealthBars(window.myVars);
-        showAsked(std::string(overScreen));
+        showAsked(Screen::Over);
+        break;
+    default:
+        // The decoder gives no other screen.
         break;
     }
 }
@@ -102,9 +105,9 @@ void GuestLink::showState(const net::HostState &state)
     window.playScreen().syncHealthBars(window.myVars);
 }
 
-void GuestLink::screenShown(const std::string &key)
+void GuestLink::screenShown(Screen screen)
 {
-    if (key != "Intro")
+    if (screen != Screen::Intro)
         return;
     joined = false;
     window.setupScreen(2).setNameEnabled(true);

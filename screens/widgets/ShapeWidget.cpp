@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/ShapeWidget.h"
+#include "screens/widgets/ShapeWidget.h"
 
 #include "media/SystemColors.h"
 

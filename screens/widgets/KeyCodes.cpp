@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/KeyCodes.h"
+#include "screens/widgets/KeyCodes.h"
 
 #include "match/MatchRules.h"
 

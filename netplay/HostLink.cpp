@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/HostLink.h"
+#include "netplay/HostLink.h"
 
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
@@ -76,24 +76,24 @@ void HostLink::received(const net::Message &message)
     }
 }
 
-void HostLink::screenShown(const std::string &key)
+void HostLink::screenShown(Screen screen)
 {
-    if (key == "Intro") {
+    if (screen == Screen::Intro) {
         // A new game: the guest names itself again before the next match.
         ready = false;
         newGameShown();
-    } else if (key == "Loading") {
-        sendScreen(net::ScreenKey::loading);
-    } else if (key == "Play") {
+    } else if (screen == Screen::Loading) {
+        sendScreen(Screen::Loading);
+    } else if (screen == Screen::Play) {
         feed.reset();
         ticks = 0;
-        sendScreen(net::ScreenKey::play);
-    } else if (key == overScreen) {
-        sendScreen(net::ScreenKey::over);
+        sendScreen(Screen::Play);
+    } else if (screen == Screen::Over) {
+        sendScreen(Screen::Over);
     }
 }
 
-void HostLink::sendScreen(net::ScreenKey screen)
+void HostLink::sendScreen(Screen screen)
 {
     const MatchVars &v = window.myVars;
     link->send(net::ScreenChange{screen, toWire(window.playScreen().playerName(1)),

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
 #include "net/Startup.h"
+#include "netplay/GuestLink.h"
+#include "netplay/HostLink.h"
 #include "screens/Fonts.h"
-#include "screens/GuestLink.h"
-#include "screens/HostLink.h"
 #include "screens/MainWindow.h"
 #include "screens/Product.h"
-#include "screens/StartUp.h"
+#include "screens/app/StartUp.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/JoinWindow.h"
+#include "netplay/JoinWindow.h"
 
 #include "net/CommandLine.h"
 #include "screens/Product.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/ScreenFrame.h"
+#include "screens/widgets/ScreenFrame.h"
 
 namespace tarnwick {
 

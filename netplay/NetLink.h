@@ -3,8 +3,8 @@
 #pragma once
 
 #include "net/Session.h"
+#include "screens/GameFlow.h"
 
-#include <QObject>
 #include <QString>
 #include <memory>
 #include <string>
@@ -15,23 +15,15 @@ class MainWindow;
 
 /// Network play's part in the main window's flow: the window asks it at each step that
 /// differs from the local game. HostLink and GuestLink are the two sides.
-class NetLink : public QObject
+class NetLink : public GameFlow
 {
     Q_OBJECT
 public:
     NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session);
     ~NetLink() override;
 
-    /// The intro's Next leads straight to Player 2's screen.
-    virtual bool skipsPlayer1() const { return false; }
-    /// Next on Player 2's screen; false keeps the screen waiting.
-    virtual bool player2Next() = 0;
-    /// The window has switched to a screen.
-    virtual void screenShown(const std::string &key) = 0;
-    /// One event of tmrPlay.
-    virtual void playTick() = 0;
     /// The main window is closing: the other side is told, the connection ends.
-    void windowClosing();
+    void windowClosing() override;
 
     net::Session &session() const { return *link; }
 
@@ -42,7 +34,7 @@ protected:
     /// Who the other side is, as the message of its leaving names it.
     virtual QString peerName() const = 0;
     /// Runs a switch the other side asked for, without telling it back.
-    void showAsked(const std::string &key);
+    void showAsked(Screen screen);
     bool showingAsked() const { return asked; }
     /// Player 2's caption says what this side waits for.
     virtual void showWaiting() = 0;

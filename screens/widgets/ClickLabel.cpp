@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/ClickLabel.h"
+#include "screens/widgets/ClickLabel.h"
 
 #include <QMouseEvent>
 
