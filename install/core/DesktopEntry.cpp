@@ -10,7 +10,7 @@ constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7f;
 constexpr std::string_view kExecMarker = "@EXEC@";
 constexpr std::string_view kPathMarker = "@PATH@";
-constexpr std::string_view kRunFirstArgument = "exec \"$0\"";
+constexpr std::string_view kRunFirstArgument = "exec \"$0\" \"$@\"";
 
 // The multi-byte forms of UTF-8: which bits of the lead byte mark the form, how many bytes it
 // takes, and the smallest code point it may carry (anything less is an overlong form).
@@ -125,7 +125,8 @@ std::string fillDesktopEntry(
     // holding "@PATH@" stays as it is.
     // A launcher may look for the first argument as it stands, "%%" and all, before it
     // expands the field codes; a program path holding '%' is therefore handed to a shell that
-    // is found by its plain name and runs the path it gets as its first argument.
+    // is found by its plain name and runs the path it gets as its first argument, with the
+    // arguments after it (an action's --host).
     const std::string argv = program.find('%') == std::string_view::npos
         ? quoteExecArgument(program)
         : "sh -c " + quoteExecArgument(kRunFirstArgument) + " " + quoteExecArgument(program);
