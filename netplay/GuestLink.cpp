@@ -5,6 +5,7 @@
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
 #include "match/ReadKeys.h"
+#include "pads/GamePads.h"
 #include "screens/GameHost.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainWindow.h"
@@ -21,6 +22,13 @@ GuestLink::GuestLink(
     connect(link.get(), &net::Session::received, this, &GuestLink::received);
     connect(
         link.get(), &net::Session::refused, this, [this](const QString &text) { peerGone(text); });
+    // A pad here plays the guest's player, as the keys W A S D and 1 do.
+    window.gamePads().keySlots().setGuest(true);
+}
+
+GuestLink::~GuestLink()
+{
+    window.gamePads().keySlots().setGuest(false);
 }
 
 QString GuestLink::peerName() const

@@ -15,6 +15,7 @@ class GuestLink : public NetLink
 public:
     GuestLink(
         MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address);
+    ~GuestLink() override;
 
     bool skipsPlayer1() const override { return true; }
     bool player2Next() override;

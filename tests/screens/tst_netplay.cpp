@@ -5,6 +5,7 @@
 #include "match/MatchRules.h"
 #include "netplay/GuestLink.h"
 #include "netplay/HostLink.h"
+#include "pads/GamePads.h"
 #include "screens/Fonts.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
@@ -223,6 +224,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraPlay"), netWaitMs);
         QCOMPARE(guest->playScreen().playerName(1), QStringLiteral("Player 1"));
         QCOMPARE(guest->playScreen().playerName(2), QStringLiteral("Bob\U0001F600xyzwv"));
+    }
+
+    void aGuestsFirstPadDrivesPlayer2AndASecondPadNothing()
+    {
+        join();
+        startMatch();
+        QVERIFY(guestCaughtUp());
+        const std::int16_t p1X = host->myVars.intP1X;
+        const std::int16_t p2X = host->myVars.intP2X;
+        // The pads' core as SDL feeds it; tst_pads drives it through SDL's virtual pads.
+        PadSlots &pads = guest->gamePads().keySlots();
+        QCOMPARE(pads.connect(41, "first"), 1);
+        QCOMPARE(pads.connect(42, "second"), 2);
+        pads.setButton(42, PadButton::DPadRight, true);
+        pads.setButton(42, PadButton::South, true);
+        pads.setButton(41, PadButton::DPadLeft, true);
+        bothTick();
+        QCOMPARE(host->myVars.intP2X, p2X - tankStep);
+        QCOMPARE(host->myVars.intP1X, p1X);
+        QVERIFY(std::none_of(host->myVars.P2Shots.begin(), host->myVars.P2Shots.end(),
+            [](const ShotRec &shot) { return shot.Active; }));
+        pads.setButton(41, PadButton::DPadLeft, false);
+        pads.setButton(41, PadButton::South, true);
+        bothTick();
+        QCOMPARE(host->myVars.intP2X, p2X - tankStep);
+        QVERIFY(std::any_of(host->myVars.P2Shots.begin(), host->myVars.P2Shots.end(),
+            [](const ShotRec &shot) { return shot.Active; }));
     }
 
     void theGuestsKeysMoveTheHostsPlayer2AndThePicturesFollow()
