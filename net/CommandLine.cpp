@@ -5,6 +5,7 @@
 #include "net/Protocol.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <string_view>
 
 namespace tarnwick::net {
@@ -18,8 +19,14 @@ std::string quoted(const std::string &text)
     return "\"" + text + "\"";
 }
 
-/// HOST[:PORT] with an IPv6 address in brackets ("[::1]:47474"); a bare IPv6 address
-/// (two colons or more) is taken whole, with the default port.
+bool isIPv6Address(const std::string &text)
+{
+    in6_addr scratch{};
+    return inet_pton(AF_INET6, text.c_str(), &scratch) == 1;
+}
+
+/// HOST[:PORT] with an IPv6 address in brackets ("[::1]:47474"); a bare IPv6 address is taken
+/// whole, with the default port. Anything else with more colons is a host and a bad port.
 std::string parseJoinTarget(const std::string &text, StartOptions &options)
 {
     options.port = defaultPort;
@@ -39,7 +46,7 @@ std::string parseJoinTarget(const std::string &text, StartOptions &options)
         }
         if (options.address.find(':') == std::string::npos)
             return "--join " + text + ": only an IPv6 address goes in brackets";
-    } else if (std::count(text.begin(), text.end(), ':') >= 2) {
+    } else if (std::count(text.begin(), text.end(), ':') >= 2 && isIPv6Address(text)) {
         options.address = text;
     } else if (const std::size_t colon = text.find(':'); colon != std::string::npos) {
         options.address = text.substr(0, colon);
@@ -116,7 +123,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
         } else if (argument == "--join") {
             options.mode = StartOptions::Mode::join;
             options.port = defaultPort;
-            // Without a host (nothing after it, or an option) the join window asks for one.
+            // Without a host the join window asks for one; an option after --join is no host
+            // ("--join -h" is the help).
             if (i + 1 >= arguments.size() || arguments[i + 1].starts_with('-'))
                 continue;
             ++i;

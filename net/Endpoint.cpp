@@ -16,10 +16,23 @@ namespace tarnwick::net {
 
 namespace {
 
-/// One connection is the guest; the other seats are there so that a second guest can be
-/// told why it is refused rather than left waiting.
-constexpr std::size_t hostPeers = 4;
+/// One connection is the guest. The others are there so that a second guest can be told why
+/// it is refused rather than left waiting, and so that connections that never join (they are
+/// dropped after Session::joinLimitMs) cannot take every slot.
+constexpr std::size_t hostPeers = 32;
 constexpr std::size_t channelCount = 2;
+/// What may wait in ENet for the program to take it: far more than a match ever leaves there.
+constexpr std::size_t waitingDataLimit = 256 * maxPacketBytes;
+
+/// No packet beyond the protocol's longest is put together, and no more than a little waits.
+ENetHost *bounded(ENetHost *host)
+{
+    if (host) {
+        host->maximumPacketSize = maxPacketBytes;
+        host->maximumWaitingData = waitingDataLimit;
+    }
+    return host;
+}
 
 bool initialised()
 {
@@ -79,7 +92,7 @@ std::unique_ptr<Endpoint> Endpoint::listen(
         return nullptr;
     }
     errno = 0;
-    ENetHost *host = enet_host_create(&address, hostPeers, channelCount, 0, 0);
+    ENetHost *host = bounded(enet_host_create(&address, hostPeers, channelCount, 0, 0));
     if (!host) {
         error = "cannot host on UDP port " + std::to_string(port) + ": "
             + (errno == EADDRINUSE
@@ -112,7 +125,7 @@ std::unique_ptr<Endpoint> Endpoint::connect(
     ENetAddress target{};
     target.host = *ipv4;
     target.port = port;
-    ENetHost *host = enet_host_create(nullptr, 1, channelCount, 0, 0);
+    ENetHost *host = bounded(enet_host_create(nullptr, 1, channelCount, 0, 0));
     if (!host) {
         error = "cannot open a network socket: " + std::string(std::strerror(errno));
         return nullptr;

@@ -105,6 +105,7 @@ void KeyFeed::reset()
 {
     waiting.clear();
     applied = 0;
+    missed = 0;
 }
 
 void KeyFeed::receive(const GuestKeys &keys)
@@ -120,10 +121,15 @@ KeyFeed::Step KeyFeed::next()
 {
     while (waiting.size() > maxWaiting + 1)
         waiting.erase(waiting.begin());
-    if (waiting.empty())
+    if (waiting.empty()) {
+        // Before the guest's first keys nothing is owed.
+        if (applied != 0)
+            missed = std::min(missed + 1, maxWaiting);
         return {0, applied, false, {}};
+    }
     Step step;
-    if (waiting.size() > 1) {
+    if (waiting.size() > 1 && missed > 0) {
+        --missed;
         step.earlier.push_back(*waiting.begin());
         waiting.erase(waiting.begin());
     }
@@ -132,6 +138,21 @@ KeyFeed::Step KeyFeed::next()
     step.fresh = true;
     applied = step.sequence;
     return step;
+}
+
+void StateMailbox::put(const HostState &state)
+{
+    const TickSound sound = state.sound != TickSound::none || !newest ? state.sound : newest->sound;
+    if (!newest || state.tick >= newest->tick)
+        newest = state;
+    newest->sound = sound;
+}
+
+std::optional<HostState> StateMailbox::take()
+{
+    std::optional<HostState> out;
+    out.swap(newest);
+    return out;
 }
 
 void Prediction::reset()

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,9 @@ void applyState(MatchVars &v, const HostState &state);
 /// repeats the last ticks, so a lost one is made good by the next. When no new tick has come,
 /// Player 2 holds still for that tick rather than repeat the last keys, so the guest's
 /// prediction, which counts every tick once, stays right. A tick that came late is caught up
-/// with the next one in the same host tick; when too many wait, the oldest are skipped.
+/// with the next one in the same host tick, but only as often as host ticks went by without
+/// new keys: a guest that sends faster than the host ticks gains no speed. When too many
+/// wait, the oldest are skipped.
 class KeyFeed
 {
 public:
@@ -58,6 +61,21 @@ public:
 private:
     std::map<std::uint32_t, std::uint8_t> waiting;
     std::uint32_t applied = 0;
+    /// Host ticks that found no new keys and are not yet caught up: the catch-up budget.
+    std::size_t missed = 0;
+};
+
+/// The host's states that came since the guest's last tick: only the newest is kept, with the
+/// sound of the newest that started one, so that it is applied and drawn once a tick.
+class StateMailbox
+{
+public:
+    void put(const HostState &state);
+    std::optional<HostState> take();
+    void clear() { newest.reset(); }
+
+private:
+    std::optional<HostState> newest;
 };
 
 /// The guest's own tank, moved at once by its keys with the rules' own movement and set

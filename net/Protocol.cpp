@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "net/Protocol.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarnwick::net {
@@ -33,6 +34,13 @@ bool wellFormed(std::u16string_view text)
         }
     }
     return true;
+}
+
+/// Whole characters of name units only.
+bool validName(std::u16string_view text)
+{
+    return wellFormed(text)
+        && std::all_of(text.begin(), text.end(), [](char16_t unit) { return isNameUnit(unit); });
 }
 
 bool inPositionRange(std::int16_t value)
@@ -68,8 +76,9 @@ public:
     }
     void name(const std::u16string &text)
     {
-        if (text.size() > nameUnits || !wellFormed(text))
-            throw std::invalid_argument("a name is too long or splits a character");
+        if (text.size() > nameUnits || !validName(text))
+            throw std::invalid_argument(
+                "a name is too long, splits a character or holds a control character");
         u8(static_cast<std::uint8_t>(text.size()));
         for (char16_t unit : text)
             u16(unit);
@@ -146,6 +155,8 @@ public:
             text.push_back(static_cast<char16_t>(u16()));
         if (!failed() && !wellFormed(text))
             fail("a name splits a character");
+        else if (!failed() && !validName(text))
+            fail("a name holds a control or direction character");
         return text;
     }
     std::vector<ShotXY> shots()
@@ -190,7 +201,6 @@ private:
 void write(Writer &w, const Join &m)
 {
     w.u16(m.version);
-    w.name(m.name);
 }
 // The screens' numbers on the wire, fixed whatever the order of Screen's values; the guest
 // follows only these three.
@@ -266,16 +276,16 @@ void write(Writer &w, const GuestKeys &m)
     }
 }
 void write(Writer &, const Heartbeat &) { }
+void write(Writer &w, const Ready &m)
+{
+    w.name(m.name);
+}
 
 Message readBody(Reader &r, std::uint8_t kind)
 {
     switch (kind) {
-    case 1: {
-        Join m;
-        m.version = r.u16();
-        m.name = r.name();
-        return m;
-    }
+    case 1:
+        return Join{r.u16()};
     case 2:
         return Accept{r.u16()};
     case 3: {
@@ -328,6 +338,8 @@ Message readBody(Reader &r, std::uint8_t kind)
     }
     case 8:
         return Heartbeat{};
+    case 9:
+        return Ready{r.name()};
     default:
         r.fail("unknown message kind " + std::to_string(kind));
         return Heartbeat{};
@@ -335,6 +347,13 @@ Message readBody(Reader &r, std::uint8_t kind)
 }
 
 } // namespace
+
+bool isNameUnit(char16_t unit)
+{
+    const bool control = unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+    const bool direction = (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069);
+    return !control && !direction;
+}
 
 std::uint8_t kindOf(const Message &message)
 {
@@ -384,6 +403,8 @@ std::u16string wireName(std::u16string_view name)
             ++i;
         } else if (isHighSurrogate(name[i]) || isLowSurrogate(name[i])) {
             out.push_back(replacementCharacter);
+        } else if (!isNameUnit(name[i])) {
+            continue;
         } else {
             out.push_back(name[i]);
         }

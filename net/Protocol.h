@@ -18,11 +18,14 @@
 namespace tarnwick::net {
 
 /// Raised whenever a message's layout or meaning changes; both sides must agree on it.
-inline constexpr std::uint16_t protocolVersion = 1;
+inline constexpr std::uint16_t protocolVersion = 2;
 inline constexpr std::uint16_t defaultPort = 47474;
 
 /// A name on the wire: at most this many UTF-16 units, the setup screens' limit.
 inline constexpr std::size_t nameUnits = 10;
+/// Whether a UTF-16 unit may stand in a name: no control character (C0, DEL, C1) and no
+/// bidirectional embedding, override or isolate, which would turn the text around it.
+bool isNameUnit(char16_t unit);
 /// Shots of one pool sent in one state; more than ever fly at once in a match.
 inline constexpr std::size_t maxShotsEach = 128;
 /// Positions sent lie within this many pixels of the field's origin either way.
@@ -64,15 +67,15 @@ enum class TickSound : std::uint8_t {
     hit = 2,
 };
 
-/// Guest to host, reliable: sent when the guest's player has named itself and pressed Next.
+/// Guest to host, reliable, as soon as its connection is up: it asks for the seat. The host
+/// drops a connection that sends none in time.
 struct Join
 {
     std::uint16_t version = protocolVersion;
-    std::u16string name;
     bool operator==(const Join &) const = default;
 };
 
-/// Host to guest, reliable: the connection is taken.
+/// Host to guest, reliable: the Join is accepted, the guest holds the seat.
 struct Accept
 {
     std::uint16_t version = protocolVersion;
@@ -142,18 +145,25 @@ struct Heartbeat
     bool operator==(const Heartbeat &) const = default;
 };
 
-using Message
-    = std::variant<Join, Accept, Refuse, ScreenChange, Control, HostState, GuestKeys, Heartbeat>;
+/// Guest to host, reliable: the guest's player has named itself and pressed Next.
+struct Ready
+{
+    std::u16string name;
+    bool operator==(const Ready &) const = default;
+};
+
+using Message = std::variant<Join, Accept, Refuse, ScreenChange, Control, HostState, GuestKeys,
+    Heartbeat, Ready>;
 
 /// The kind byte of a message: its place in Message, counted from 1.
 std::uint8_t kindOf(const Message &message);
-/// Join, Accept, Refuse, ScreenChange and Control must arrive, in order; states and keys
-/// are replaced by the next one anyway.
+/// Join, Accept, Refuse, ScreenChange, Control and Ready must arrive, in order; states and
+/// keys are replaced by the next one anyway.
 bool isReliable(const Message &message);
 
 /// The bytes of a message. Throws std::invalid_argument for a message that breaks a limit
-/// above (a name too long or split, too many shots, a position, bar or enum out of range), so
-/// that nothing the decoder would refuse is ever sent.
+/// above (a name too long or split or with a unit that is no name unit, too many shots, a position,
+/// bar or enum out of range), so that nothing the decoder would refuse is ever sent.
 std::vector<std::uint8_t> encode(const Message &message);
 
 struct Decoded
@@ -166,12 +176,13 @@ struct Decoded
 /// unknown or out of range gives an error and no message.
 Decoded decode(std::span<const std::uint8_t> bytes);
 
-/// A name as it may go on the wire: cut to at most nameUnits UTF-16 units without splitting
-/// a surrogate pair, a lone surrogate replaced by U+FFFD.
+/// A name as it may go on the wire: units that are no name units left out, cut to at most
+/// nameUnits UTF-16 units without splitting a surrogate pair, a lone surrogate replaced by
+/// U+FFFD.
 std::u16string wireName(std::u16string_view name);
 
-/// The host's answer to a new connection: Refuse when it already has a guest or the guest
-/// speaks another version, else Accept.
+/// The host's answer to a new connection and to its Join: Refuse when it already has a guest
+/// or the guest speaks another version, else Accept.
 Message answerConnection(std::uint16_t guestVersion, bool hostHasGuest);
 
 /// What a refused guest tells its player.

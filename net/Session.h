@@ -9,8 +9,11 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
+#include <map>
 #include <memory>
 
+class QSocketNotifier;
 struct _ENetPeer;
 
 namespace tarnwick::net {
@@ -25,20 +28,33 @@ enum class LostReason {
 
 /// The message of a side that is left, naming who left ("Bob (Player 2) left the game.").
 QString lostText(const QString &who, LostReason reason, const QString &detail);
+/// Who the other side is in a message: its seat, with its name before it unless the name is
+/// empty or the seat's own ("Bob (Player 2)", "Player 2").
+QString peerLabel(const QString &name, const QString &seat);
 
 /// One side of a network match over one ENet connection: a reliable channel for joining,
-/// screens and controls, an unreliable sequenced one for states and keys. Pumped from a
-/// precise Qt timer on the caller's thread; no threads of its own. The host seats one guest
-/// and refuses any other with a reason; either side refuses another protocol version.
-/// A receiver of its signals must not delete it there (deleteLater does).
+/// screens and controls, an unreliable sequenced one for states and keys. No threads of its
+/// own: it wakes when the socket has datagrams and when a timeout or a heartbeat is due, and
+/// each wake reads until the socket is empty (a bounded number of rounds, so that a flood
+/// cannot hold the caller's thread). Every signal is delivered after the wake has returned,
+/// so a receiver may open a modal box while the socket goes on being read.
+/// The host seats one guest, only once its Join has come and was accepted; a connection that
+/// sends no valid Join within joinLimitMs is dropped without a word, and one that is refused
+/// or drops never ends hosting. A receiver of its signals must not delete it there
+/// (deleteLater does).
 class Session : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int silenceLimitMs = 3000;
-    static constexpr int pumpIntervalMs = 5;
     /// A heartbeat goes out when nothing else did for this long.
     static constexpr int heartbeatMs = 250;
+    /// How long the host waits for a new connection's Join.
+    static constexpr int joinLimitMs = 2000;
+    /// While ENet has reliable commands unanswered, it is serviced this often for its resends.
+    static constexpr int resendCheckMs = 20;
+    /// Socket reads per wake; each reads up to ENet's own batch of datagrams.
+    static constexpr int roundsPerWake = 64;
 
     explicit Session(std::unique_ptr<Endpoint> socket, QObject *parent = nullptr);
     ~Session() override;
@@ -49,38 +65,61 @@ public:
     /// False once the other side is lost or close() ran; nothing is sent or pumped then.
     bool isOpen() const { return open; }
     std::uint16_t port() const { return endpoint ? endpoint->port() : 0; }
+    /// Wakes so far: socket readable or a timer due (for the benchmark and the tests).
+    std::uint64_t wakeCount() const { return wakes; }
 
     /// Sends on the channel the message's kind asks for; does nothing while not connected.
     void send(const Message &message);
     /// Tells the other side goodbye, stops the pump and closes the socket's connection.
+    /// No signal is delivered after it.
     void close();
 
 signals:
-    /// Host: a guest took the seat (its Join comes later). Guest: the host accepted it.
+    /// Host: a guest's Join was accepted and it holds the seat. Guest: the host accepted it.
     void connected();
     /// Guest: the host refused it, or speaks another version; the session is closed.
     void refused(const QString &text);
-    /// Host: a guest was turned away for its version.
+    /// Host: a guest was turned away for its version while the seat was free.
     void guestRefused(const QString &text);
+    /// A message of the seated guest or of the host. Of the host's states only the newest
+    /// of those that came before a delivery arrives.
     void received(const tarnwick::net::Message &message);
     /// The other side is gone; the session is closed.
     void lost(tarnwick::net::LostReason reason, const QString &detail);
 
 private:
     void pump();
+    void drain();
+    void checkClocks();
+    void dropStrangers();
+    void scheduleWake();
     void handleConnect(_ENetPeer *from, std::uint32_t version);
     void handlePacket(_ENetPeer *from, const std::uint8_t *data, std::size_t size);
+    void handleStranger(_ENetPeer *from, const Message &message);
+    void handleFromHost(const Message &message);
+    void refuse(_ENetPeer *to, const Refuse &refusal);
     void sendTo(_ENetPeer *to, const Message &message);
     void shutDown();
     void loseWith(LostReason reason, const QString &detail);
+    /// Runs after the current wake has returned, unless close() came first.
+    void deliver(std::function<void()> signal);
+    void deliverState(const HostState &state);
 
     std::unique_ptr<Endpoint> endpoint;
-    QTimer pumpTimer{this};
-    QElapsedTimer sinceHeard;
-    QElapsedTimer sinceSent;
+    QSocketNotifier *readable = nullptr;
+    QTimer wakeTimer{this};
+    QElapsedTimer clock;
+    qint64 lastHeard = 0;
+    qint64 lastSent = 0;
+    /// The host's connections that have not joined yet, and since when each is known.
+    std::map<_ENetPeer *, qint64> strangers;
     _ENetPeer *peer = nullptr; ///< the other side: the host's guest, the guest's host
+    /// The host's newest state not yet delivered, while no other message came after it.
+    std::shared_ptr<HostState> stateWaiting;
+    std::uint64_t wakes = 0;
     bool accepted = false;
     bool open = true;
+    bool silenced = false;
 };
 
 } // namespace tarnwick::net

@@ -34,7 +34,7 @@ GuestLink::~GuestLink()
 QString GuestLink::peerName() const
 {
     return hostName.isEmpty() ? QStringLiteral("Player 1 (the host at %1)").arg(hostAddress)
-                              : QStringLiteral("%1 (Player 1)").arg(hostName);
+                              : net::peerLabel(hostName, QStringLiteral("Player 1"));
 }
 
 void GuestLink::showWaiting()
@@ -55,7 +55,7 @@ bool GuestLink::player2Next()
     SetupScreen &p2 = window.setupScreen(2);
     joined = true;
     p2.setNameEnabled(false);
-    link->send(net::Join{net::protocolVersion, toWire(p2.playerName())});
+    link->send(net::Ready{toWire(p2.playerName())});
     window.host().PlayWav(std::string(shotSound));
     showWaiting();
     return false;
@@ -67,7 +67,7 @@ void GuestLink::received(const net::Message &message)
         follow(*change);
     } else if (const auto *state = std::get_if<net::HostState>(&message)) {
         if (window.playScreen().timerEnabled())
-            showState(*state);
+            states.put(*state);
     } else if (const auto *control = std::get_if<net::Control>(&message)) {
         followControl(control->action);
     }
@@ -87,6 +87,7 @@ void GuestLink::follow(const net::ScreenChange &change)
         showAsked(Screen::Play);
         window.playScreen().setPlayerNames(hostName, fromWire(change.player2Name));
         prediction.reset();
+        states.clear();
         break;
     case Screen::Over:
         window.host().setPlayTimerEnabled(false);
@@ -109,8 +110,6 @@ void GuestLink::showState(const net::HostState &state)
         host.PlayWav(std::string(shotSound));
     else if (state.sound == net::TickSound::hit)
         host.PlayWav(std::string(hitSound));
-    host.DrawField();
-    window.playScreen().syncHealthBars(window.myVars);
 }
 
 void GuestLink::screenShown(Screen screen)
@@ -126,6 +125,9 @@ void GuestLink::playTick()
 {
     MatchVars &v = window.myVars;
     GameHost &host = window.host();
+    // The host's newest state since the last tick, then this tick's own keys: one picture.
+    if (const std::optional<net::HostState> state = states.take())
+        showState(*state);
     // F1 and F2 act on this window; Esc asks the host, which decides, to end the match.
     trapErrors(host, [&] { ReadToggleKeys(v, host); });
     if (v.intKeys[vkEscape] != 0)

@@ -36,6 +36,7 @@ private:
     void showWaiting() override;
 
     net::Prediction prediction;
+    net::StateMailbox states;
     QString hostAddress;
     QString hostName;
     bool joined = false;

@@ -35,8 +35,7 @@ HostLink::~HostLink()
 
 QString HostLink::peerName() const
 {
-    return guestName.isEmpty() ? QStringLiteral("Player 2")
-                               : QStringLiteral("%1 (Player 2)").arg(guestName);
+    return net::peerLabel(guestName, QStringLiteral("Player 2"));
 }
 
 void HostLink::showWaiting()
@@ -58,8 +57,8 @@ bool HostLink::player2Next()
 
 void HostLink::received(const net::Message &message)
 {
-    if (const auto *join = std::get_if<net::Join>(&message)) {
-        guestName = fromWire(join->name);
+    if (const auto *named = std::get_if<net::Ready>(&message)) {
+        guestName = fromWire(named->name);
         ready = true;
         window.setupScreen(2).showRemotePlayer(guestName);
         showWaiting();

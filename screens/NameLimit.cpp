@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "screens/NameLimit.h"
 
+#include "net/Protocol.h"
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -25,6 +27,14 @@ NameLimit::NameLimit(int units, const QString &initialText, QObject *parent)
 
 QValidator::State NameLimit::validate(QString &input, int &pos) const
 {
+    // Control and direction characters go into no name, as none goes on the wire.
+    for (qsizetype i = input.size(); i-- > 0;) {
+        if (!net::isNameUnit(input[i].unicode())) {
+            input.remove(i, 1);
+            if (i < pos)
+                --pos;
+        }
+    }
     if (input.size() > limit) {
         // The edit replaced the middle of the accepted text: what both share at the start
         // and at the end stays, and the inserted part is cut to what fits.

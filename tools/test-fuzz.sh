@@ -43,8 +43,12 @@ net_out="$root/build-fuzz-net"
 CC=clang CXX=clang++ cmake -S tests/net/fuzz -B "$net_out" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$net_out" >/dev/null
 corpus=$(mktemp -d)
-# Starts of every kind: a join, a state with a shot each, keys, a control.
-printf '\001\001\000\003B\000o\000b\000' >"$corpus/join"
+# Starts of every kind: a join, a ready guest's name (and one with a direction override), a
+# screen change, a state with a shot each, keys, a control.
+printf '\001\002\000' >"$corpus/join"
+printf '\011\003B\000o\000b\000' >"$corpus/ready"
+printf '\011\002a\000\056\040' >"$corpus/ready-override"
+printf '\004\002\001A\000\001\033\000\320\007\320\007' >"$corpus/screen"
 printf '\006\001\000\000\000\001\000\000\000\010\000\005\000\006\000\305\000\320\007\320\007\001\001\020\000\050\000\001\010\000\100\000' >"$corpus/state"
 printf '\007\002\000\000\000\002\001\020' >"$corpus/keys"
 printf '\005\002' >"$corpus/control"

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest,
         LineCase{"help_wins_over_the_rest", {"--host", "--help"}, Mode::help, "", 0},
         LineCase{"join_without_host_picks_in_a_window", {"--join"}, Mode::join, "", 47474},
         LineCase{"join_then_an_option", {"--join", "--help"}, Mode::help, "", 0},
+        LineCase{"join_then_a_short_option", {"--join", "-h"}, Mode::help, "", 0},
         LineCase{"host_without_router", {"--host", "--no-upnp"}, Mode::host, "", 47474},
         LineCase{"no_router_first", {"--no-upnp", "--host", "6000"}, Mode::host, "", 6000}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
@@ -109,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
         BadLineCase{"no_router_picking", {"--join", "--no-upnp"}, "--no-upnp goes with --host"},
         BadLineCase{
             "join_empty", {"--join", ""}, "--join needs the host to join: --join HOST[:PORT]"},
+        // An option after --join is no host: it counts as itself.
+        BadLineCase{"join_a_long_option", {"--join", "--host"},
+            "only one of --host and --join may be given, once"},
         BadLineCase{"join_no_host", {"--join", ":5000"}, "--join :5000: the host is missing"},
+        BadLineCase{"join_second_colon", {"--join", "127.0.0.1:47474:1"},
+            "--join 127.0.0.1:47474:1: \"47474:1\" is not a port (1 to 65535)"},
         BadLineCase{
             "join_empty_port", {"--join", "a:"}, "--join a:: the port is missing after ':'"},
         BadLineCase{"join_bad_port", {"--join", "a:99999"},

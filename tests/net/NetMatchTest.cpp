@@ -146,9 +146,45 @@ INSTANTIATE_TEST_SUITE_P(Feeds, KeyFeedTest,
             {{{{1, {bitW}}}, {bitW, 1, true, {}}}, {{{2, {bitA, bitW}}}, {bitA, 2, true, {}}},
                 {{{1, {bitS}}}, {0, 2, false, {}}}}},
         FeedCase{"too_many_waiting_skips_the_oldest",
-            {{{{5, {bitFire, bitD, bitS, bitA, bitW}}}, {bitD, 4, true, {{3, bitS}}}},
-                {{}, {bitFire, 5, true, {}}}, {{}, {0, 5, false, {}}}}}),
+            {{{{5, {bitFire, bitD, bitS, bitA, bitW}}}, {bitS, 3, true, {}}},
+                {{}, {bitD, 4, true, {}}}, {{}, {bitFire, 5, true, {}}}, {{}, {0, 5, false, {}}}}},
+        // Two guest ticks per host tick: still one a tick, the surplus skipped.
+        FeedCase{"a_faster_sender_gains_no_speed",
+            {{{{1, {bitA}}, {2, {bitA, bitA}}}, {bitA, 1, true, {}}},
+                {{{3, {bitD, bitA, bitA}}, {4, {bitD, bitD, bitA, bitA}}}, {bitA, 2, true, {}}},
+                {{{5, {bitW, bitD, bitD, bitA}}, {6, {bitS, bitW, bitD, bitD}}},
+                    {bitD, 4, true, {}}}}},
+        // One host tick without keys earns one catch-up, no more.
+        FeedCase{"catch_up_only_for_ticks_missed",
+            {{{{1, {bitW}}}, {bitW, 1, true, {}}}, {{}, {0, 1, false, {}}},
+                {{{4, {bitS, bitD, bitA}}}, {bitD, 3, true, {{2, bitA}}}},
+                {{{5, {bitFire, bitS}}}, {bitS, 4, true, {}}}, {{}, {bitFire, 5, true, {}}}}}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(StateMailbox, KeepsTheNewestStateWithTheLastSoundStarted)
+{
+    StateMailbox box;
+    EXPECT_FALSE(box.take());
+    auto state = [](std::uint32_t tick, TickSound sound) {
+        HostState s;
+        s.tick = tick;
+        s.p1X = static_cast<std::int16_t>(tick);
+        s.sound = sound;
+        return s;
+    };
+    box.put(state(5, TickSound::hit));
+    box.put(state(6, TickSound::shot));
+    box.put(state(7, TickSound::none));
+    box.put(state(4, TickSound::none)); // late: changes nothing
+    const std::optional<HostState> got = box.take();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->tick, 7u);
+    EXPECT_EQ(got->p1X, 7);
+    EXPECT_EQ(got->sound, TickSound::shot);
+    EXPECT_FALSE(box.take());
+    box.put(state(8, TickSound::none));
+    EXPECT_EQ(box.take()->sound, TickSound::none);
+}
 
 class PredictionTest : public ::testing::Test
 {

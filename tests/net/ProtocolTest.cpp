@@ -47,10 +47,8 @@ HostState busyState()
 }
 
 const std::vector<MessageCase> everyKind = {
-    {"join", Join{protocolVersion, u"Player 2"}},
-    {"join_empty_name", Join{protocolVersion, u""}},
-    {"join_ten_units_with_a_pair", Join{protocolVersion, u"abcdefgh\U0001F600"}},
-    {"join_other_version", Join{7, u"Bob"}},
+    {"join", Join{protocolVersion}},
+    {"join_other_version", Join{7}},
     {"accept", Accept{protocolVersion}},
     {"refuse_busy", Refuse{RefuseReason::busy, protocolVersion}},
     {"refuse_version", Refuse{RefuseReason::version, 9}},
@@ -65,6 +63,10 @@ const std::vector<MessageCase> everyKind = {
     {"keys_one", GuestKeys{5, {bitW | bitFire}}},
     {"keys_eight", GuestKeys{0xFFFFFFF0, {31, 0, 1, 2, 4, 8, 16, 3}}},
     {"heartbeat", Heartbeat{}},
+    {"ready", Ready{u"Player 2"}},
+    {"ready_empty_name", Ready{u""}},
+    {"ready_ten_units_with_a_pair", Ready{u"abcdefgh\U0001F600"}},
+    {"ready_name_beyond_latin", Ready{u"\u05D3\u05E0\u0640\u00A0\uFEFF"}},
 };
 
 class EveryKindTest : public ::testing::TestWithParam<MessageCase>
@@ -139,15 +141,28 @@ Bytes stateWith(std::initializer_list<std::uint8_t> tail)
 const std::vector<BadPacket> badPackets = {
     {"empty", {}, "an empty packet"},
     {"kind_zero", {0}, "unknown message kind 0"},
-    {"kind_nine", {9}, "unknown message kind 9"},
+    {"kind_ten", {10}, "unknown message kind 10"},
     {"kind_255", {255, 1, 2}, "unknown message kind 255"},
+    {"join_with_a_name", {1, 2, 0, 0}, "the packet is longer than its message"},
     {"name_eleven_units",
-        {1, 1, 0, 11, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 'j',
-            0, 'k', 0},
+        {9, 11, 'a', 0, 'b', 0, 'c', 0, 'd', 0, 'e', 0, 'f', 0, 'g', 0, 'h', 0, 'i', 0, 'j', 0, 'k',
+            0},
         "a name is longer than 10 units"},
-    {"name_lone_high_surrogate", {1, 1, 0, 2, 0x3D, 0xD8, 'a', 0}, "a name splits a character"},
-    {"name_ends_in_high_surrogate", {1, 1, 0, 1, 0x3D, 0xD8}, "a name splits a character"},
-    {"name_lone_low_surrogate", {1, 1, 0, 1, 0x00, 0xDE}, "a name splits a character"},
+    {"name_lone_high_surrogate", {9, 2, 0x3D, 0xD8, 'a', 0}, "a name splits a character"},
+    {"name_ends_in_high_surrogate", {9, 1, 0x3D, 0xD8}, "a name splits a character"},
+    {"name_lone_low_surrogate", {9, 1, 0x00, 0xDE}, "a name splits a character"},
+    {"name_with_nul", {9, 2, 'a', 0, 0, 0}, "a name holds a control or direction character"},
+    {"name_with_line_feed", {9, 1, '\n', 0}, "a name holds a control or direction character"},
+    {"name_with_delete", {9, 1, 0x7F, 0}, "a name holds a control or direction character"},
+    {"name_with_c1_control", {9, 1, 0x9F, 0}, "a name holds a control or direction character"},
+    {"name_with_right_to_left_override", {9, 2, 'a', 0, 0x2E, 0x20},
+        "a name holds a control or direction character"},
+    {"name_with_left_to_right_embedding", {9, 1, 0x2A, 0x20},
+        "a name holds a control or direction character"},
+    {"name_with_first_strong_isolate", {9, 1, 0x68, 0x20},
+        "a name holds a control or direction character"},
+    {"screen_name_with_control", {4, 1, 1, 0x1B, 0, 0, 0xD0, 0x07, 0xD0, 0x07},
+        "a name holds a control or direction character"},
     {"refusal_zero", {3, 0, 1, 0}, "unknown refusal 0"},
     {"refusal_three", {3, 3, 1, 0}, "unknown refusal 3"},
     {"screen_zero", {4, 0, 0, 0, 0xD0, 0x07, 0xD0, 0x07}, "unknown screen 0"},
@@ -215,8 +230,11 @@ HostState stateWithTankAt(std::int16_t x)
 }
 
 const std::vector<UnsendableCase> unsendable = {
-    {"name_of_eleven", Join{protocolVersion, u"abcdefghijk"}},
-    {"name_split_pair", Join{protocolVersion, u"abc\xD83D"}},
+    {"name_of_eleven", Ready{u"abcdefghijk"}},
+    {"name_split_pair", Ready{u"abc\xD83D"}},
+    {"name_with_nul", Ready{std::u16string(u"a\0b", 3)}},
+    {"name_with_right_to_left_override", Ready{u"a\u202Eb"}},
+    {"screen_name_with_pop_isolate", ScreenChange{Screen::Play, u"\u2069", u"", 0, 0}},
     {"screen_name_of_eleven", ScreenChange{Screen::Play, u"abcdefghijk", u"", 0, 0}},
     {"bar_over_full", ScreenChange{Screen::Over, u"", u"", 2001, 0}},
     {"unknown_screen", ScreenChange{static_cast<Screen>(9), u"", u"", 0, 0}},
@@ -278,6 +296,13 @@ const std::vector<NameCase> names = {
     {"lone_low_replaced", u"\xDE00z",
         u"\xFFFD"
         u"z"},
+    {"controls_left_out",
+        std::u16string(u"a\0\tb\x7F\x85"
+                       u"c",
+            7),
+        u"abc"},
+    {"direction_controls_left_out", u"\u202Eevil\u2066\u202A", u"evil"},
+    {"left_out_units_take_no_room", u"\u202Eabcdefghij", u"abcdefghij"},
 };
 
 class WireNameTest : public ::testing::TestWithParam<NameCase>
@@ -288,7 +313,7 @@ TEST_P(WireNameTest, KeepsWholeCharactersWithinTenUnits)
 {
     const std::u16string sent = wireName(GetParam().typed);
     EXPECT_EQ(sent, GetParam().sent);
-    EXPECT_TRUE(decode(encode(Join{protocolVersion, sent})).message);
+    EXPECT_TRUE(decode(encode(Ready{sent})).message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WireNameTest, ::testing::ValuesIn(names),

@@ -45,7 +45,7 @@ expect() {
     fi
 }
 
-expect help 0 '--join HOST\[:PORT\]' - --help
+expect help 0 '--join \[HOST\[:PORT\]\]' - --help
 expect unknown_argument 2 - '^tarnwick: unknown argument "--serve" \(see --help\)$' --serve
 expect bad_port 2 - '^tarnwick: --host 70000: "70000" is not a port \(1 to 65535\)$' --host 70000
 expect join_empty_host 2 - '^tarnwick: --join needs the host to join' --join ''

@@ -72,6 +72,13 @@ struct RawEnet
         if (host)
             enet_host_destroy(host);
     }
+    void connectTo(std::uint16_t port, std::uint32_t version = protocolVersion)
+    {
+        ENetAddress target{};
+        enet_address_set_host_ip(&target, loopback);
+        target.port = port;
+        enet_host_connect(host, &target, 2, version);
+    }
     void service(int ms)
     {
         QElapsedTimer clock;
@@ -81,20 +88,34 @@ struct RawEnet
             while (enet_host_service(host, &event, 1) > 0) {
                 if (event.type == ENET_EVENT_TYPE_CONNECT)
                     connectedPeer = event.peer;
-                if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                    wasDropped = true;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    if (Decoded d = decode({event.packet->data, event.packet->dataLength});
+                        d.message)
+                        heardMessages.push_back(*d.message);
                     enet_packet_destroy(event.packet);
+                }
             }
             QCoreApplication::processEvents();
         }
     }
-    void send(const std::vector<std::uint8_t> &bytes)
+    void send(const std::vector<std::uint8_t> &bytes, bool reliable = true)
     {
-        enet_peer_send(connectedPeer, 0,
-            enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_peer_send(connectedPeer, reliable ? 0 : 1,
+            enet_packet_create(
+                bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
         enet_host_flush(host);
+    }
+    bool heard(const Message &message) const
+    {
+        return std::find(heardMessages.begin(), heardMessages.end(), message)
+            != heardMessages.end();
     }
     ENetHost *host = nullptr;
     ENetPeer *connectedPeer = nullptr;
+    bool wasDropped = false;
+    std::vector<Message> heardMessages;
 };
 
 } // namespace
@@ -129,7 +150,7 @@ private slots:
         Inbox hostInbox(*host);
         Inbox guestInbox(*guest);
 
-        const Join join{protocolVersion, u"Bob"};
+        const Ready join{u"Bob"};
         const GuestKeys keys{3, {bitW, 0, bitFire}};
         HostState state;
         state.tick = 9;
@@ -186,17 +207,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rightGuest->isConnected() && host->isConnected(), connectWaitMs);
     }
 
-    void joinOfOtherVersionAfterAcceptIsRefused()
+    void aJoinOfOtherVersionLeavesTheSeatAlone()
     {
         auto host = hostSession();
         auto guest = guestSession(host->port());
         QTRY_VERIFY_WITH_TIMEOUT(host->isConnected() && guest->isConnected(), connectWaitMs);
         QSignalSpy hostRefused(host.get(), &Session::guestRefused);
+        QSignalSpy hostLost(host.get(), &Session::lost);
         Inbox hostInbox(*host);
-        guest->send(Join{static_cast<std::uint16_t>(protocolVersion + 3), u"Old"});
-        QTRY_COMPARE_WITH_TIMEOUT(hostRefused.count(), 1, connectWaitMs);
+        const std::uint16_t other = protocolVersion + 3;
+        // From the seated guest itself, and from a second connection.
+        guest->send(Join{other});
+        RawEnet rogue(nullptr, 1);
+        rogue.connectTo(host->port());
+        rogue.service(300);
+        QVERIFY(rogue.connectedPeer);
+        rogue.send(encode(Join{other}));
+        rogue.service(300);
+        QVERIFY(rogue.heard(Refuse{RefuseReason::busy, protocolVersion}));
+        guest->send(Control{ControlAction::newGame});
+        QTRY_COMPARE_WITH_TIMEOUT(hostInbox.count<Control>(), 1, connectWaitMs);
         QCOMPARE(hostInbox.count<Join>(), 0);
-        QVERIFY(!host->isConnected());
+        QCOMPARE(hostRefused.count(), 0);
+        QCOMPARE(hostLost.count(), 0);
+        QVERIFY(host->isConnected());
+    }
+
+    void theSocketIsReadWhileARefusalsBoxIsOpen()
+    {
+        auto host = hostSession();
+        std::unique_ptr<Session> good;
+        bool seatedMeanwhile = false;
+        // The receiver runs a modal box's event loop; a right guest joins while it is open.
+        connect(host.get(), &Session::guestRefused, this, [&] {
+            good = guestSession(host->port());
+            seatedMeanwhile = QTest::qWaitFor(
+                [&] { return host->isConnected() && good->isConnected(); }, connectWaitMs);
+        });
+        auto wrong = guestSession(host->port(), loopback, protocolVersion + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(good != nullptr, connectWaitMs);
+        QVERIFY(seatedMeanwhile);
     }
 
     void guestRefusesAHostOfOtherVersion()
@@ -212,6 +262,7 @@ private slots:
         QSignalSpy connected(guest.get(), &Session::connected);
         oldHost.service(300);
         QVERIFY(oldHost.connectedPeer);
+        QVERIFY(oldHost.heard(Join{}));
         oldHost.send(encode(Accept{static_cast<std::uint16_t>(protocolVersion + 8)}));
         QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, connectWaitMs);
         QVERIFY(refused[0][0].toString().contains(
@@ -276,22 +327,71 @@ private slots:
         QVERIFY(host->isConnected() && guest->isConnected());
     }
 
+    void badBytesDropTheConnectionWithTheReason_data()
+    {
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("seated guest: the match is lost") << true;
+        QTest::newRow("connection not seated: dropped unheard") << false;
+    }
+
     void badBytesDropTheConnectionWithTheReason()
     {
+        QFETCH(bool, joined);
         auto host = hostSession();
         QSignalSpy lost(host.get(), &Session::lost);
         RawEnet rogue(nullptr, 1);
-        ENetAddress target{};
-        enet_address_set_host_ip(&target, loopback);
-        target.port = host->port();
-        enet_host_connect(rogue.host, &target, 2, protocolVersion);
+        rogue.connectTo(host->port());
         rogue.service(300);
-        QVERIFY(host->isConnected());
+        QVERIFY(rogue.connectedPeer);
+        if (joined) {
+            rogue.send(encode(Join{}));
+            rogue.service(200);
+            QVERIFY(rogue.heard(Accept{}));
+            QVERIFY(host->isConnected());
+        }
         rogue.send({99, 1, 2});
-        rogue.service(100);
-        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, connectWaitMs);
-        QCOMPARE(lost[0][0].value<LostReason>(), LostReason::malformed);
-        QCOMPARE(lost[0][1].toString(), QStringLiteral("unknown message kind 99"));
+        rogue.service(300);
+        QVERIFY(rogue.wasDropped);
+        if (joined) {
+            QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, connectWaitMs);
+            QCOMPARE(lost[0][0].value<LostReason>(), LostReason::malformed);
+            QCOMPARE(lost[0][1].toString(), QStringLiteral("unknown message kind 99"));
+        } else {
+            QCOMPARE(lost.count(), 0);
+            QVERIFY(host->isOpen());
+            auto guest = guestSession(host->port());
+            QTRY_VERIFY_WITH_TIMEOUT(host->isConnected() && guest->isConnected(), connectWaitMs);
+        }
+    }
+
+    void aConnectionThatNeverJoinsIsDroppedQuietly_data()
+    {
+        QTest::addColumn<bool>("heartbeats");
+        QTest::newRow("says nothing") << false;
+        QTest::newRow("sends heartbeats only") << true;
+    }
+
+    void aConnectionThatNeverJoinsIsDroppedQuietly()
+    {
+        QFETCH(bool, heartbeats);
+        auto host = hostSession();
+        QSignalSpy connected(host.get(), &Session::connected);
+        QSignalSpy lost(host.get(), &Session::lost);
+        RawEnet rogue(nullptr, 1);
+        rogue.connectTo(host->port());
+        QElapsedTimer clock;
+        clock.start();
+        while (!rogue.wasDropped && clock.elapsed() < 2 * Session::joinLimitMs) {
+            rogue.service(Session::heartbeatMs);
+            if (heartbeats && rogue.connectedPeer && !rogue.wasDropped)
+                rogue.send(encode(Heartbeat{}), false);
+        }
+        QVERIFY(rogue.wasDropped);
+        QVERIFY2(clock.elapsed() >= Session::joinLimitMs - Session::heartbeatMs,
+            "not before its time to join");
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(lost.count(), 0);
+        QVERIFY(host->isOpen() && !host->isConnected());
     }
 
     void aGuestWithNobodyToJoinGivesUp()
@@ -315,17 +415,37 @@ private slots:
         Inbox hostInbox(*host);
         constexpr int joins = 20;
         for (int i = 0; i < joins; ++i) {
-            guest->send(Join{protocolVersion, std::u16string(1, char16_t(u'a' + i))});
+            guest->send(Ready{std::u16string(1, char16_t(u'a' + i))});
             guest->send(GuestKeys{static_cast<std::uint32_t>(i + 1), {bitA}});
         }
-        QTRY_COMPARE_WITH_TIMEOUT(hostInbox.count<Join>(), joins, 3 * connectWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(hostInbox.count<Ready>(), joins, 3 * connectWaitMs);
         // Reliable ones all arrive, in the order they were sent.
         int next = 0;
         for (const Message &m : hostInbox.messages)
-            if (const auto *join = std::get_if<Join>(&m))
-                QCOMPARE(join->name, std::u16string(1, char16_t(u'a' + next++)));
+            if (const auto *named = std::get_if<Ready>(&m))
+                QCOMPARE(named->name, std::u16string(1, char16_t(u'a' + next++)));
         QVERIFY(relay.dropped > 0);
         QVERIFY(host->isConnected() && guest->isConnected());
+    }
+
+    void aPeerIsNamedOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a name") << QStringLiteral("Bob") << QStringLiteral("Bob (Player 2)");
+        QTest::newRow("no name") << QString() << QStringLiteral("Player 2");
+        QTest::newRow("blank") << QStringLiteral("  ") << QStringLiteral("Player 2");
+        QTest::newRow("the seat's own name")
+            << QStringLiteral("Player 2") << QStringLiteral("Player 2");
+    }
+
+    void aPeerIsNamedOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QCOMPARE(peerLabel(name, QStringLiteral("Player 2")), label);
+        QCOMPARE(lostText(peerLabel(name, QStringLiteral("Player 2")), LostReason::left, {}),
+            label + QStringLiteral(" left the game."));
     }
 
     void endpointErrorsAreClear_data()

@@ -74,6 +74,7 @@ private:
     HostLink *hostLink = nullptr;
     GuestLink *guestLink = nullptr;
     std::unique_ptr<UdpRelay> relay;
+    bool guestHasState = false; ///< a host state came since guestCaughtUp last stepped
 
     /// Both windows on their intros, the guest joined (through a relay when one is asked).
     void join(bool throughRelay = false, int stepTimers = true)
@@ -91,6 +92,11 @@ private:
             *guest, guestSession(relay ? relay->port() : port), QString::fromLatin1(loopback));
         guestLink = guestLinkOwned.get();
         guest->attachNet(std::move(guestLinkOwned));
+        guestHasState = false;
+        connect(
+            &guestLink->session(), &net::Session::received, this, [this](const net::Message &m) {
+                guestHasState = guestHasState || std::holds_alternative<net::HostState>(m);
+            });
         if (stepTimers) {
             holdTimer(host.get(), "tmrPlay");
             holdTimer(guest.get(), "tmrPlay");
@@ -131,7 +137,9 @@ private:
     void press(RecordingWindow &w, Qt::Key key) { QTest::keyPress(field(w), key); }
     void release(RecordingWindow &w, Qt::Key key) { QTest::keyRelease(field(w), key); }
 
-    /// Lets packets cross: a bounded wait until the guest holds the host's tick.
+    /// Lets packets cross: a bounded wait until the guest holds the host's tick. The guest
+    /// takes the host's newest state at its own tick, so its held timer is stepped once when
+    /// a state has come and the picture still differs.
     bool guestCaughtUp()
     {
         const MatchVars &h = host->myVars;
@@ -140,12 +148,19 @@ private:
             return std::count_if(
                 pool.begin(), pool.end(), [](const ShotRec &s) { return s.Active; });
         };
+        auto same = [&] {
+            return g.intP1X == h.intP1X && g.intP1Y == h.intP1Y && g.intP2X == h.intP2X
+                && g.intP2Y == h.intP2Y && g.shpP1TOPWidth == h.shpP1TOPWidth
+                && g.shpP2TOPWidth == h.shpP2TOPWidth && flying(g.P1Shots) == flying(h.P1Shots)
+                && flying(g.P2Shots) == flying(h.P2Shots);
+        };
         return QTest::qWaitFor(
             [&] {
-                return g.intP1X == h.intP1X && g.intP1Y == h.intP1Y && g.intP2X == h.intP2X
-                    && g.intP2Y == h.intP2Y && g.shpP1TOPWidth == h.shpP1TOPWidth
-                    && g.shpP2TOPWidth == h.shpP2TOPWidth && flying(g.P1Shots) == flying(h.P1Shots)
-                    && flying(g.P2Shots) == flying(h.P2Shots);
+                if (!same() && guestHasState) {
+                    guestHasState = false;
+                    guest->tmrPlayTimer();
+                }
+                return same();
             },
             netWaitMs);
     }
@@ -270,9 +285,9 @@ private slots:
         host->tmrPlayTimer();
         QCOMPARE(host->myVars.intP2X, startX - tankStep);
         // The right guess stands: the host's state moves the guest's tank no further.
+        release(*guest, Qt::Key_A);
         QVERIFY(guestCaughtUp());
         QCOMPARE(guest->myVars.intP2X, startX - tankStep);
-        release(*guest, Qt::Key_A);
 
         // The host's own W A S D do not steer Player 2; its arrows steer Player 1, and the
         // guest's picture follows within the host's next tick.
@@ -428,6 +443,31 @@ private slots:
         QVERIFY(hostLink->session().isConnected());
         startMatch();
         QVERIFY(guestCaughtUp());
+    }
+
+    void aJoinOfAnotherVersionChangesNeitherSeatNorCaption()
+    {
+        join();
+        clickAt(child(host.get(), "lblIntroPlay"));
+        clickAt(child(guest.get(), "lblIntroPlay"));
+        clickAt(child(host.get(), "lblP1Play"));
+        typeName(*guest, 2, QStringLiteral("Eve"));
+        clickAt(child(guest.get(), "lblP2Play"));
+        QTRY_VERIFY_WITH_TIMEOUT(hostLink->guestReady(), netWaitMs);
+        const QString caption = host->setupScreen(2).netCaption();
+        QCOMPARE(caption, QStringLiteral("Eve is ready."));
+        // The seated guest asks again, speaking another version; a message after it shows
+        // that the host has read it.
+        guestLink->session().send(net::Join{net::protocolVersion + 1});
+        QSignalSpy heard(&hostLink->session(), &net::Session::received);
+        guestLink->session().send(net::Control{net::ControlAction::endMatch});
+        QVERIFY(heard.wait(netWaitMs));
+        QCOMPARE(host->setupScreen(2).netCaption(), caption);
+        QVERIFY(hostLink->session().isConnected());
+        QVERIFY(host->errors.empty());
+        clickAt(child(host.get(), "lblP2Play"));
+        QCOMPARE(shownFrame(*host), QStringLiteral("fraLoading"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraLoading"), netWaitMs);
     }
 
     void aMatchThroughALossyRelayStaysPlayable()

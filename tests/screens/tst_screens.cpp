@@ -143,6 +143,12 @@ private slots:
             << QStringLiteral("ABCDEFG") << 7 << eAcute << QStringLiteral("ABCDEFG") + eAcute;
         QTest::newRow("inserted in the middle, the rest of the name stays") << QStringLiteral(
             "ABCDEFGH") << 2 << QStringLiteral("12") + grin << QStringLiteral("AB12CDEFGH");
+        QTest::newRow("control and direction characters left out")
+            << QStringLiteral("AB") << 2
+            << QStringLiteral("C") + QChar(0) + QStringLiteral("D\u202E\tE\u2066\u0085")
+            << QStringLiteral("ABCDE");
+        QTest::newRow("a left-out override takes no room") << QStringLiteral(
+            "ABCDEFGHI") << 9 << QStringLiteral("\u202BJ") << QStringLiteral("ABCDEFGHIJ");
     }
     void aNameKeepsWholeCharactersWithinTenUnits()
     {
