@@ -19,26 +19,26 @@ namespace {
 // What the server may hold ahead of what it plays: a sound effect goes over in one write.
 constexpr int bufferMs = 1000;
 
-bool pulseSampleFormat(const PulseLibrary &pa, const QAudioFormat &format, pa_sample_spec &sample)
+bool pulseSampleFormat(const PulseLibrary &pa, const SoundFormat &format, pa_sample_spec &sample)
 {
-    switch (format.sampleFormat()) {
-    case QAudioFormat::UInt8:
+    switch (format.sample) {
+    case SoundFormat::Sample::uint8:
         sample.format = PA_SAMPLE_U8;
         break;
-    case QAudioFormat::Int16:
+    case SoundFormat::Sample::int16:
         sample.format = PA_SAMPLE_S16LE;
         break;
-    case QAudioFormat::Int32:
+    case SoundFormat::Sample::int32:
         sample.format = PA_SAMPLE_S32LE;
         break;
-    case QAudioFormat::Float:
+    case SoundFormat::Sample::float32:
         sample.format = PA_SAMPLE_FLOAT32LE;
         break;
     default:
         return false;
     }
-    sample.rate = static_cast<std::uint32_t>(format.sampleRate());
-    sample.channels = static_cast<std::uint8_t>(format.channelCount());
+    sample.rate = static_cast<std::uint32_t>(format.sampleRate);
+    sample.channels = static_cast<std::uint8_t>(format.channelCount);
     return pa.pa_sample_spec_valid(&sample) != 0;
 }
 

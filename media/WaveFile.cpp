@@ -28,7 +28,7 @@ std::uint32_t readLE(const char *p, int bytes)
     return value;
 }
 
-std::optional<QAudioFormat> audioFormat(const char *fmt, qsizetype size)
+std::optional<SoundFormat> soundFormat(const char *fmt, qsizetype size)
 {
     if (size < basicFormatSize)
         return std::nullopt;
@@ -45,21 +45,21 @@ std::optional<QAudioFormat> audioFormat(const char *fmt, qsizetype size)
     if (channels < 1 || channels > maxChannels || rate < 1 || rate > maxSampleRate)
         return std::nullopt;
 
-    QAudioFormat format;
+    SoundFormat format;
     if (tag == formatPcm && bits == 8)
-        format.setSampleFormat(QAudioFormat::UInt8);
+        format.sample = SoundFormat::Sample::uint8;
     else if (tag == formatPcm && bits == 16)
-        format.setSampleFormat(QAudioFormat::Int16);
+        format.sample = SoundFormat::Sample::int16;
     else if (tag == formatPcm && bits == 32)
-        format.setSampleFormat(QAudioFormat::Int32);
+        format.sample = SoundFormat::Sample::int32;
     else if (tag == formatFloat && bits == 32)
-        format.setSampleFormat(QAudioFormat::Float);
+        format.sample = SoundFormat::Sample::float32;
     else
         return std::nullopt;
     if (blockAlign != channels * bits / 8)
         return std::nullopt;
-    format.setChannelCount(channels);
-    format.setSampleRate(static_cast<int>(rate));
+    format.channelCount = channels;
+    format.sampleRate = static_cast<int>(rate);
     return format;
 }
 
@@ -73,7 +73,7 @@ std::optional<WaveFile> WaveFile::parse(const QByteArray &contents)
         || std::memcmp(data + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
-    std::optional<QAudioFormat> format;
+    std::optional<SoundFormat> format;
     qsizetype at = riffHeaderSize;
     while (at + chunkHeaderSize <= size) {
         const char *chunk = data + at;
@@ -81,7 +81,7 @@ std::optional<WaveFile> WaveFile::parse(const QByteArray &contents)
         const qsizetype declared = readLE(chunk + 4, 4);
         const qsizetype available = std::min<qsizetype>(declared, size - body);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            format = audioFormat(data + body, available);
+            format = soundFormat(data + body, available);
             if (!format)
                 return std::nullopt;
         } else if (std::memcmp(chunk, "data", 4) == 0) {

@@ -5,30 +5,21 @@
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
 #include "match/ReadKeys.h"
-#include "pads/GamePads.h"
 #include "screens/GameHost.h"
 #include "screens/LoadingScreen.h"
-#include "screens/MainWindow.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
 
 namespace tarnwick {
 
 GuestLink::GuestLink(
-    MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address)
-    : NetLink(mainWindow, std::move(session)), hostAddress(address)
+    FlowWindow &flowWindow, std::unique_ptr<net::Session> session, const QString &address)
+    : NetLink(flowWindow, std::move(session)), hostAddress(address)
 {
     showWaiting();
     connect(link.get(), &net::Session::received, this, &GuestLink::received);
     connect(
         link.get(), &net::Session::refused, this, [this](const QString &text) { peerGone(text); });
-    // A pad here plays the guest's player, as the keys W A S D and 1 do.
-    window.gamePads().keySlots().setGuest(true);
-}
-
-GuestLink::~GuestLink()
-{
-    window.gamePads().keySlots().setGuest(false);
 }
 
 QString GuestLink::peerName() const
@@ -48,17 +39,24 @@ void GuestLink::showWaiting()
         p2.setNetCaption(QStringLiteral("Joined: type your name, then Next."));
 }
 
-bool GuestLink::player2Next()
+void GuestLink::introNext()
 {
+    // The guest plays Player 2 only.
+    window.host().PlayWav(std::string(shotSound));
+    window.ShowScreen(Screen::Player2);
+}
+
+void GuestLink::player2Next()
+{
+    // Its name goes to the host, whose Next starts the match.
     if (!link->isConnected() || joined)
-        return false;
+        return;
     SetupScreen &p2 = window.setupScreen(2);
     joined = true;
     p2.setNameEnabled(false);
     link->send(net::Ready{toWire(p2.playerName())});
     window.host().PlayWav(std::string(shotSound));
     showWaiting();
-    return false;
 }
 
 void GuestLink::received(const net::Message &message)
@@ -83,7 +81,7 @@ void GuestLink::follow(const net::ScreenChange &change)
         window.loadingScreen().stopTimer();
         break;
     case Screen::Play:
-        window.myVars.strPlayers = "HH";
+        window.matchVars().strPlayers = "HH";
         showAsked(Screen::Play);
         window.playScreen().setPlayerNames(hostName, fromWire(change.player2Name));
         prediction.reset();
@@ -91,9 +89,9 @@ void GuestLink::follow(const net::ScreenChange &change)
         break;
     case Screen::Over:
         window.host().setPlayTimerEnabled(false);
-        window.myVars.shpP1TOPWidth = change.p1Bar;
-        window.myVars.shpP2TOPWidth = change.p2Bar;
-        window.playScreen().syncHealthBars(window.myVars);
+        window.matchVars().shpP1TOPWidth = change.p1Bar;
+        window.matchVars().shpP2TOPWidth = change.p2Bar;
+        window.playScreen().syncHealthBars(window.matchVars());
         showAsked(Screen::Over);
         break;
     default:
@@ -105,7 +103,7 @@ void GuestLink::follow(const net::ScreenChange &change)
 void GuestLink::showState(const net::HostState &state)
 {
     GameHost &host = window.host();
-    prediction.correct(window.myVars, host, state);
+    prediction.correct(window.matchVars(), host, state);
     if (state.sound == net::TickSound::shot)
         host.PlayWav(std::string(shotSound));
     else if (state.sound == net::TickSound::hit)
@@ -123,7 +121,7 @@ void GuestLink::screenShown(Screen screen)
 
 void GuestLink::playTick()
 {
-    MatchVars &v = window.myVars;
+    MatchVars &v = window.matchVars();
     GameHost &host = window.host();
     // The host's newest state since the last tick, then this tick's own keys: one picture.
     if (const std::optional<net::HostState> state = states.take())

@@ -14,13 +14,14 @@ class GuestLink : public NetLink
     Q_OBJECT
 public:
     GuestLink(
-        MainWindow &mainWindow, std::unique_ptr<net::Session> session, const QString &address);
-    ~GuestLink() override;
+        FlowWindow &flowWindow, std::unique_ptr<net::Session> session, const QString &address);
 
-    bool skipsPlayer1() const override { return true; }
-    bool player2Next() override;
+    void introNext() override;
+    void player2Next() override;
     void screenShown(Screen screen) override;
     void playTick() override;
+    /// A pad here plays the guest's player, as the keys W A S D and 1 do.
+    bool padsPlayPlayer2Only() const override { return true; }
 
 signals:
     /// A guest tick sent its keys under this number.

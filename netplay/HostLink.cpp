@@ -7,30 +7,26 @@
 #include "match/PlayTick.h"
 #include "match/ReadKeys.h"
 #include "screens/GameHost.h"
-#include "screens/MainWindow.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
 
 namespace tarnwick {
 
-HostLink::HostLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
-    : NetLink(mainWindow, std::move(session))
+HostLink::HostLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session)
+    : NetLink(flowWindow, std::move(session))
 {
     window.setupScreen(2).setNameEnabled(false);
     showWaiting();
     connect(link.get(), &net::Session::received, this, &HostLink::received);
     connect(link.get(), &net::Session::guestRefused, this,
         [this](const QString &text) { window.host().showError(text.toStdString()); });
-    window.host().setSoundWatcher([this](const std::string &fileName) {
-        tickSound = fileName == hitSound ? net::TickSound::hit
-            : fileName == shotSound      ? net::TickSound::shot
-                                         : tickSound;
-    });
 }
 
-HostLink::~HostLink()
+void HostLink::soundStarted(const std::string &fileName)
 {
-    window.host().setSoundWatcher(nullptr);
+    tickSound = fileName == hitSound ? net::TickSound::hit
+        : fileName == shotSound      ? net::TickSound::shot
+                                     : tickSound;
 }
 
 QString HostLink::peerName() const
@@ -50,9 +46,11 @@ void HostLink::showWaiting()
             QStringLiteral("Waiting for Player 2 to join on port %1...").arg(link->port()));
 }
 
-bool HostLink::player2Next()
+void HostLink::player2Next()
 {
-    return ready;
+    // The match waits for the guest's name.
+    if (ready)
+        LocalFlow::player2Next();
 }
 
 void HostLink::received(const net::Message &message)
@@ -68,7 +66,7 @@ void HostLink::received(const net::Message &message)
         // The guest's Esc is read by the next tick as the host's own would be.
         if (control->action == net::ControlAction::endMatch) {
             if (window.playScreen().timerEnabled())
-                keyDown(window.myVars, vkEscape);
+                keyDown(window.matchVars(), vkEscape);
         } else {
             followControl(control->action);
         }
@@ -94,7 +92,7 @@ void HostLink::screenShown(Screen screen)
 
 void HostLink::sendScreen(Screen screen)
 {
-    const MatchVars &v = window.myVars;
+    const MatchVars &v = window.matchVars();
     link->send(net::ScreenChange{screen, toWire(window.playScreen().playerName(1)),
         toWire(window.playScreen().playerName(2)), net::barOnWire(v.shpP1TOPWidth),
         net::barOnWire(v.shpP2TOPWidth)});
@@ -103,7 +101,7 @@ void HostLink::sendScreen(Screen screen)
 void HostLink::playTick()
 {
     const net::KeyFeed::Step step = feed.next();
-    MatchVars &v = window.myVars;
+    MatchVars &v = window.matchVars();
     GameHost &rules = window.host();
     bool fire = (step.keys & net::bitFire) != 0;
     for (const auto &[sequence, keys] : step.earlier) {

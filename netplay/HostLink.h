@@ -13,12 +13,12 @@ class HostLink : public NetLink
 {
     Q_OBJECT
 public:
-    HostLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session);
-    ~HostLink() override;
+    HostLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session);
 
-    bool player2Next() override;
+    void player2Next() override;
     void screenShown(Screen screen) override;
     void playTick() override;
+    void soundStarted(const std::string &fileName) override;
 
     bool guestReady() const { return ready; }
 

@@ -4,15 +4,14 @@
 
 #include "match/MatchRules.h"
 #include "screens/GameHost.h"
-#include "screens/MainWindow.h"
 #include "screens/NameLimit.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
 
 namespace tarnwick {
 
-NetLink::NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session)
-    : window(mainWindow), link(std::move(session))
+NetLink::NetLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session)
+    : LocalFlow(flowWindow), link(std::move(session))
 {
     // Player 2 is a human at the other end on both sides.
     SetupScreen &p2 = window.setupScreen(2);
@@ -49,7 +48,7 @@ void NetLink::peerGone(const QString &message)
     window.host().showError(message.toStdString());
     if (playing)
         window.ShowScreen(Screen::Over);
-    window.detachNet();
+    window.playLocally();
 }
 
 void NetLink::showAsked(Screen screen)

@@ -11,15 +11,13 @@
 
 namespace tarnwick {
 
-class MainWindow;
-
-/// Network play's part in the main window's flow: the window asks it at each step that
-/// differs from the local game. HostLink and GuestLink are the two sides.
-class NetLink : public GameFlow
+/// Network play's part in the main window's flow: the local game's steps, but where the
+/// other computer takes part. HostLink and GuestLink are the two sides.
+class NetLink : public LocalFlow
 {
     Q_OBJECT
 public:
-    NetLink(MainWindow &mainWindow, std::unique_ptr<net::Session> session);
+    NetLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session);
     ~NetLink() override;
 
     /// The main window is closing: the other side is told, the connection ends.
@@ -44,7 +42,6 @@ protected:
     /// new game unless it asked first.
     void newGameShown();
 
-    MainWindow &window;
     std::unique_ptr<net::Session> link;
 
 private:

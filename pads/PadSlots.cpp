@@ -95,6 +95,8 @@ void PadSlots::matchStarted()
 
 void PadSlots::setGuest(bool guest)
 {
+    if (guest == onGuest)
+        return;
     onGuest = guest;
     update();
 }

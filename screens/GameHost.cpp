@@ -64,14 +64,9 @@ bool GameHost::ShowScreen(Screen screen)
 
 bool GameHost::PlayWav(const std::string &fileName)
 {
-    if (soundWatcher)
-        soundWatcher(fileName);
+    // Network play sends the host's sounds on to the guest.
+    with.window.flow().soundStarted(fileName);
     return sound.PlayWav(fileName);
-}
-
-void GameHost::setSoundWatcher(std::function<void(const std::string &)> watcher)
-{
-    soundWatcher = std::move(watcher);
 }
 
 void GameHost::showCommands()

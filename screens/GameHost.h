@@ -6,7 +6,6 @@
 #include "match/MatchVars.h"
 #include "media/SoundPlayer.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,8 +40,6 @@ public:
     void playTick();
 
     CommandsWindow *commandsWindow() const { return frmCMD.get(); }
-    /// Told of every sound the game starts; network play sends the host's on to the guest.
-    void setSoundWatcher(std::function<void(const std::string &)> watcher);
 
     int pictureWidth(std::string_view name) const override;
     int pictureHeight(std::string_view name) const override;
@@ -67,7 +64,6 @@ private:
     Parts with;
     SoundPlayer sound;
     std::unique_ptr<CommandsWindow> frmCMD;
-    std::function<void(const std::string &)> soundWatcher;
 };
 
 } // namespace tarnwick

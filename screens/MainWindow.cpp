@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <exception>
 
@@ -42,6 +43,7 @@ MainWindow::MainWindow(std::unique_ptr<WebOpener> webOpener,
     setWindowTitle(productTitle());
     setWindowIcon(QIcon(QPixmap::fromImage(art("icon"))));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    currentFlow = std::make_unique<LocalFlow>(*this);
     connectIntro();
     load();
 }
@@ -85,11 +87,7 @@ void MainWindow::connectIntro()
 {
     connect(fraIntro, &IntroScreen::soundDue, this,
         [this](const std::string &fileName) { host().PlayWav(fileName); });
-    connect(fraIntro, &IntroScreen::nextClicked, this, [this] {
-        host().PlayWav(std::string(shotSound));
-        // A network guest plays Player 2 only.
-        ShowScreen(netLink && netLink->skipsPlayer1() ? Screen::Player2 : Screen::Player1);
-    });
+    connect(fraIntro, &IntroScreen::nextClicked, this, [this] { currentFlow->introNext(); });
     connect(fraIntro, &IntroScreen::closeClicked, this, &QWidget::close);
 }
 
@@ -99,20 +97,14 @@ void MainWindow::connectLaterScreens()
     SetupScreen *fraP1 = later->fraP1;
     SetupScreen *fraP2 = later->fraP2;
     PlayScreen *fraPlay = later->fraPlay;
-    const std::string shot(shotSound);
-    // Each Next switches first and sounds after; only then is the player's kind written.
-    connect(fraP1, &SetupScreen::nextClicked, this, [this, &rules, fraP1, shot] {
+    // Next switches first and sounds after; only then is the player's kind written (Player
+    // 2's Next in the flow does the same).
+    connect(fraP1, &SetupScreen::nextClicked, this, [this, &rules, fraP1] {
         ShowScreen(Screen::Player2);
-        rules.PlayWav(shot);
+        rules.PlayWav(std::string(shotSound));
         myVars.strPlayers.assign(1, fraP1->playerKind());
     });
-    connect(fraP2, &SetupScreen::nextClicked, this, [this, &rules, fraP2, shot] {
-        if (netLink && !netLink->player2Next())
-            return;
-        ShowScreen(Screen::Loading);
-        rules.PlayWav(shot);
-        myVars.strPlayers += fraP2->playerKind();
-    });
+    connect(fraP2, &SetupScreen::nextClicked, this, [this] { currentFlow->player2Next(); });
     connect(
         later->fraLoading, &LoadingScreen::waitOver, this, [this] { ShowScreen(Screen::Play); });
     connect(fraPlay, &PlayScreen::tickDue, this, &MainWindow::tmrPlayTimer);
@@ -192,8 +184,7 @@ bool MainWindow::ShowScreen(Screen screen)
             break;
         }
         }
-        if (netLink)
-            netLink->screenShown(screen);
+        currentFlow->screenShown(screen);
         return true;
     } catch (const std::exception &error) {
         host().showError(error.what());
@@ -213,26 +204,34 @@ void MainWindow::tmrLoadingTimer()
 
 void MainWindow::tmrPlayTimer()
 {
+    // A box opened inside a tick runs an event loop of its own, in which tmrPlay, once started
+    // again (a new match, as the host's Play message starts one), fires anew: such an event
+    // runs, but no tick begins inside another.
+    if (ticking)
+        return;
+    const QScopedValueRollback<bool> inTick(ticking, true);
     // Whatever the pads did up to now counts for this tick.
     GamePads &pads = gamePads();
     pads.poll();
+    pads.keySlots().setGuest(currentFlow->padsPlayPlayer2Only());
     pads.keySlots().tickBegins();
-    if (netLink)
-        netLink->playTick();
-    else
-        host().playTick();
+    currentFlow->playTick();
     pads.keySlots().tickEnded();
 }
 
-void MainWindow::attachNet(std::unique_ptr<GameFlow> link)
+void MainWindow::setFlow(std::unique_ptr<GameFlow> next)
 {
-    netLink = std::move(link);
+    // The flow replaced may be the one whose step asked for it; the window's child until its
+    // event is done, so that it goes with the window if no event loop runs again.
+    GameFlow *old = currentFlow.release();
+    old->setParent(this);
+    old->deleteLater();
+    currentFlow = std::move(next);
 }
 
-void MainWindow::detachNet()
+void MainWindow::playLocally()
 {
-    if (netLink)
-        netLink.release()->deleteLater();
+    setFlow(std::make_unique<LocalFlow>(*this));
 }
 
 bool MainWindow::overShown() const
@@ -255,8 +254,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (unloaded)
         return;
     unloaded = true;
-    if (netLink)
-        netLink->windowClosing();
+    currentFlow->windowClosing();
     // The window's timers end with it, so no hidden match runs or sounds behind the advert;
     // the Commands window, if shown, stays.
     fraIntro->stopTimer();

@@ -30,13 +30,14 @@ class SetupScreen;
 /// frmMain: the game's one borderless window. It draws the border, holds the six screens of
 /// which ShowScreen shows one, leads from screen to screen as their signals say, and on
 /// closing stops every timer and shows the advert window. The match state myVars lives here;
-/// the rules reach the screens through the window's GameHost.
+/// the rules reach the screens through the window's GameHost. Where the local game and the
+/// network's differ, the window asks its flow, of which there is always one.
 ///
 /// Only the intro is built with the window. The five other screens, the host and the game
 /// pads are built once the window's first picture has been painted, or at their first use
 /// before then (any accessor below, a screen switch, the intro's first sound or its Next), so
 /// that the first picture waits for nothing it does not show.
-class MainWindow : public QWidget
+class MainWindow : public QWidget, public FlowWindow
 {
     Q_OBJECT
 public:
@@ -50,30 +51,28 @@ public:
         std::unique_ptr<RandomSource> randomSource = nullptr, const HostMaker &makeHost = nullptr);
     ~MainWindow() override;
 
-    MatchVars myVars;
-
     /// Hides every screen, then shows the one given and starts what it starts; a value of no
     /// screen leaves all hidden. An error is shown, and false.
-    bool ShowScreen(Screen screen);
+    bool ShowScreen(Screen screen) override;
 
-    GameHost &host() const { return *laterScreens().host; }
+    MatchVars &matchVars() override { return myVars; }
+    GameHost &host() const override { return *laterScreens().host; }
     CommandsWindow *commandsWindow() const { return host().commandsWindow(); }
     AdvertWindow *advertWindow() const { return frmAddIn.get(); }
     GamePads &gamePads() const { return *laterScreens().pads; }
 
-    /// Network play: the link to the other computer takes part in the flow from now on.
-    /// Without one the game is the local game, exactly.
-    void attachNet(std::unique_ptr<GameFlow> link);
-    GameFlow *net() const { return netLink.get(); }
-    /// Back to the local game; the link goes once the event that asked for it is done.
-    void detachNet();
-    SetupScreen &setupScreen(int player) const
+    /// The flow from now on, such as a network game's; the window starts with the local one.
+    /// The flow it replaces goes once the event that asked for it is done.
+    void setFlow(std::unique_ptr<GameFlow> next);
+    GameFlow &flow() const { return *currentFlow; }
+    void playLocally() override;
+    SetupScreen &setupScreen(int player) const override
     {
         return player == 1 ? *laterScreens().fraP1 : *laterScreens().fraP2;
     }
-    PlayScreen &playScreen() const { return *laterScreens().fraPlay; }
-    LoadingScreen &loadingScreen() const { return *laterScreens().fraLoading; }
-    bool overShown() const;
+    PlayScreen &playScreen() const override { return *laterScreens().fraPlay; }
+    LoadingScreen &loadingScreen() const override { return *laterScreens().fraLoading; }
+    bool overShown() const override;
 
     // The timers' events, public so that a test can step them instead of waiting.
     void tmrIntroTimer();
@@ -114,7 +113,9 @@ private:
     std::unique_ptr<RandomSource> random;
     HostMaker hostMaker;
     bool unloaded = false;
+    bool ticking = false;
 
+    MatchVars myVars;
     IntroScreen *fraIntro;
 
     // Declared after myVars: the host in it is destroyed before the state it sets and before
@@ -122,7 +123,7 @@ private:
     std::unique_ptr<LaterScreens> later;
     std::unique_ptr<AdvertWindow> frmAddIn;
     // Destroyed first: it works on the host and the screens.
-    std::unique_ptr<GameFlow> netLink;
+    std::unique_ptr<GameFlow> currentFlow;
 };
 
 } // namespace tarnwick

@@ -42,9 +42,9 @@ int main(int argc, char *argv[])
     if (start.endpoint) {
         auto session = std::make_unique<tarnwick::net::Session>(std::move(start.endpoint));
         if (start.options.mode == tarnwick::net::StartOptions::Mode::host)
-            frmMain.attachNet(std::make_unique<tarnwick::HostLink>(frmMain, std::move(session)));
+            frmMain.setFlow(std::make_unique<tarnwick::HostLink>(frmMain, std::move(session)));
         else
-            frmMain.attachNet(std::make_unique<tarnwick::GuestLink>(
+            frmMain.setFlow(std::make_unique<tarnwick::GuestLink>(
                 frmMain, std::move(session), QString::fromStdString(start.options.address)));
     }
     frmMain.show();

@@ -9,11 +9,10 @@ source "$(dirname "$0")/layout.sh"
 
 broken="$e2e_work/broken-libraries"
 mkdir -p "$broken"
-missing=(libSDL2-2.0.so.0)
-# The sanitizer build keeps Qt Multimedia linked, and with it libpulse from the start: there
-# only SDL2 can be missing.
-if ! ldd "$TARNWICK_BIN" | grep -q 'libpulse\.so\.0'; then
-    missing+=(libpulse.so.0)
+missing=(libSDL2-2.0.so.0 libpulse.so.0)
+# Neither is linked: both are opened when the pads and the first sound start.
+if ldd "$TARNWICK_BIN" | grep -E 'libpulse|libSDL2|libQt6Multimedia'; then
+    e2e_fail "the game links a library it should open only when it is needed"
 fi
 for library in "${missing[@]}"; do
     echo "not a library" >"$broken/$library"
@@ -32,12 +31,10 @@ e2e_use_window "$main_id"
 e2e_hold_until_screen Escape "the game-over screen" 10 "${over_screen[@]}"
 grep -q "^Tarnwick: game pads are off: .*libSDL2-2.0.so.0" "$e2e_work/game.log" \
     || e2e_fail "no line said that the pads are off: $(cat "$e2e_work/game.log")"
-if [ "${#missing[@]}" -eq 2 ]; then
-    peak=$(e2e_loudest)
-    [ "$peak" -lt 100 ] || e2e_fail "a sound was heard (peak $peak) without the sound library"
-    grep -q "^Tarnwick: no sound: .*libpulse.so.0" "$e2e_work/game.log" \
-        || e2e_fail "no line said that there is no sound: $(cat "$e2e_work/game.log")"
-fi
+peak=$(e2e_loudest)
+[ "$peak" -lt 100 ] || e2e_fail "a sound was heard (peak $peak) without the sound library"
+grep -q "^Tarnwick: no sound: .*libpulse.so.0" "$e2e_work/game.log" \
+    || e2e_fail "no line said that there is no sound: $(cat "$e2e_work/game.log")"
 [ "$(grep -c "^Tarnwick:" "$e2e_work/game.log")" -eq "${#missing[@]}" ] \
     || e2e_fail "each missing library should say so once: $(cat "$e2e_work/game.log")"
 e2e_log "without ${missing[*]}: a line each, and the game went on"

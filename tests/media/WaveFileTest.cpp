@@ -57,7 +57,7 @@ struct GoodCase
 {
     const char *name;
     QByteArray file;
-    QAudioFormat::SampleFormat sampleFormat;
+    SoundFormat::Sample sample;
     int channels;
     int rate;
     QByteArray expectedFrames;
@@ -72,37 +72,47 @@ TEST_P(WaveFileGood, FormatAndFramesAreRead)
     const GoodCase &c = GetParam();
     const auto wave = WaveFile::parse(c.file);
     ASSERT_TRUE(wave.has_value());
-    EXPECT_EQ(wave->format.sampleFormat(), c.sampleFormat);
-    EXPECT_EQ(wave->format.channelCount(), c.channels);
-    EXPECT_EQ(wave->format.sampleRate(), c.rate);
+    EXPECT_EQ(wave->format.sample, c.sample);
+    EXPECT_EQ(wave->format.channelCount, c.channels);
+    EXPECT_EQ(wave->format.sampleRate, c.rate);
     EXPECT_EQ(wave->frames.toHex().toStdString(), c.expectedFrames.toHex().toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WaveFileGood,
     ::testing::Values(
         GoodCase{"Pcm16Mono", riff(chunk("fmt ", fmt(1, 1, 22050, 16)) + chunk("data", frames)),
-            QAudioFormat::Int16, 1, 22050, frames},
+            SoundFormat::Sample::int16, 1, 22050, frames},
         GoodCase{"Pcm8Stereo", riff(chunk("fmt ", fmt(1, 2, 11025, 8)) + chunk("data", frames)),
-            QAudioFormat::UInt8, 2, 11025, frames},
+            SoundFormat::Sample::uint8, 2, 11025, frames},
         GoodCase{"Pcm32", riff(chunk("fmt ", fmt(1, 1, 48000, 32)) + chunk("data", frames)),
-            QAudioFormat::Int32, 1, 48000, frames},
+            SoundFormat::Sample::int32, 1, 48000, frames},
         GoodCase{"Float32Stereo",
             riff(chunk("fmt ", fmt(3, 2, 44100, 32)) + chunk("data", frames + frames)),
-            QAudioFormat::Float, 2, 44100, frames + frames},
+            SoundFormat::Sample::float32, 2, 44100, frames + frames},
         GoodCase{"ExtensiblePcm16",
             riff(chunk("fmt ", extensible(1, 2, 44100, 16)) + chunk("data", frames)),
-            QAudioFormat::Int16, 2, 44100, frames},
+            SoundFormat::Sample::int16, 2, 44100, frames},
         GoodCase{"OtherChunksSkippedWithTheirPadding",
             riff(chunk("LIST", "odd") + chunk("fmt ", fmt(1, 1, 8000, 16)) + chunk("fact", le(4, 4))
                 + chunk("data", frames)),
-            QAudioFormat::Int16, 1, 8000, frames},
+            SoundFormat::Sample::int16, 1, 8000, frames},
         GoodCase{"DataCutShortPlaysItsWholeFrames",
             riff(chunk("fmt ", fmt(1, 2, 22050, 16)) + chunk("data", frames.left(7), 4000))
                 .chopped(1),
-            QAudioFormat::Int16, 2, 22050, frames.left(4)},
+            SoundFormat::Sample::int16, 2, 22050, frames.left(4)},
         GoodCase{"OddDataLengthKeepsWholeFrames",
             riff(chunk("fmt ", fmt(1, 1, 22050, 16)) + chunk("data", frames.left(5))),
-            QAudioFormat::Int16, 1, 22050, frames.left(4)}),
+            SoundFormat::Sample::int16, 1, 22050, frames.left(4)},
+        // Whole frames of every sample size: 2, 8 and 12 bytes.
+        GoodCase{"Pcm8StereoKeepsWholeFrames",
+            riff(chunk("fmt ", fmt(1, 2, 11025, 8)) + chunk("data", frames.left(5))),
+            SoundFormat::Sample::uint8, 2, 11025, frames.left(4)},
+        GoodCase{"Float32StereoKeepsWholeFrames",
+            riff(chunk("fmt ", fmt(3, 2, 44100, 32)) + chunk("data", frames + frames.left(4))),
+            SoundFormat::Sample::float32, 2, 44100, frames},
+        GoodCase{"Pcm32ThreeChannelsKeepsWholeFrames",
+            riff(chunk("fmt ", fmt(1, 3, 48000, 32)) + chunk("data", frames + frames)),
+            SoundFormat::Sample::int32, 3, 48000, (frames + frames).left(12)}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct BadCase

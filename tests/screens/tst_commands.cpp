@@ -53,7 +53,7 @@ private:
 
     void startMatch(const char *players)
     {
-        w->myVars.strPlayers = players;
+        w->matchVars().strPlayers = players;
         QVERIFY(w->ShowScreen(Screen::Play));
         holdTimer(w.get(), "tmrPlay");
     }
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(cmd->parent() == nullptr);
-        QCOMPARE(int(w->myVars.blnCmdShown), -1);
+        QCOMPARE(int(w->matchVars().blnCmdShown), -1);
         // It asks for no keyboard at all; that a window manager then gives it none is checked
         // end to end (the offscreen platform activates whatever it shows).
         QVERIFY(cmd->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -136,7 +136,7 @@ private slots:
             const bool shown = tick % 2 == 0;
             QWidget *cmd = topLevel("frmCMD");
             QCOMPARE(cmd != nullptr, shown);
-            QCOMPARE(int(w->myVars.blnCmdShown), shown ? -1 : 0);
+            QCOMPARE(int(w->matchVars().blnCmdShown), shown ? -1 : 0);
             if (shown) {
                 QVERIFY(cmd->isVisible());
                 QCOMPARE(rowsOf(cmd), expectedRows);
@@ -144,7 +144,7 @@ private slots:
             QCOMPARE(w->focusWidget(), picPlay());
         }
         QTest::keyRelease(w->windowHandle(), Qt::Key_F2);
-        QCOMPARE(w->myVars.intKeys[113], std::int16_t(0));
+        QCOMPARE(w->matchVars().intKeys[113], std::int16_t(0));
     }
 
     void aMatchStartedAfterF2ClosedItOpensItAgain()
@@ -177,9 +177,9 @@ private slots:
         QCOMPARE(w->focusWidget(), picPlay());
         QVERIFY(!cmd->close());
         QVERIFY(cmd->isVisible());
-        QCOMPARE(int(w->myVars.blnCmdShown), -1);
+        QCOMPARE(int(w->matchVars().blnCmdShown), -1);
         QTest::keyPress(w->windowHandle(), Qt::Key_Left);
-        QCOMPARE(w->myVars.intKeys[37], std::int16_t(-1));
+        QCOMPARE(w->matchVars().intKeys[37], std::int16_t(-1));
     }
 };
 

@@ -38,7 +38,7 @@ private:
     QWidget *banner() { return child(w.get(), "picBlueScroll"); }
     QWidget *wood() { return child(w.get(), "imgIntroWood"); }
     QWidget *bomb() { return child(w.get(), "imgIntroBomb"); }
-    int stage() const { return w->myVars.intIntroStage; }
+    int stage() const { return w->matchVars().intIntroStage; }
 
 private slots:
     void initTestCase() { registerFontStandIns(); }
@@ -69,11 +69,11 @@ private slots:
         QCOMPARE(stage(), 0);
         QCOMPARE(banner()->x(), bannerStart + 8 * (stage0Steps - 1));
         QVERIFY(banner()->x() < windowWidth);
-        QCOMPARE(int(w->myVars.intIntroTicks), stage0Steps - 1);
+        QCOMPARE(int(w->matchVars().intIntroTicks), stage0Steps - 1);
         steps(1);
         QCOMPARE(stage(), 1);
         QCOMPARE(banner()->x(), 7440 / 15);
-        QCOMPARE(int(w->myVars.intIntroTicks), 0);
+        QCOMPARE(int(w->matchVars().intIntroTicks), 0);
         QCOMPARE(wood()->y(), woodStart);
         QVERIFY(w->sounds.empty());
     }
@@ -113,13 +113,13 @@ private slots:
         steps(1); // count 43: back at the gun, hidden, a long pause ahead
         QVERIFY(bomb()->isHidden());
         QCOMPARE(bomb()->y(), tankTop);
-        QCOMPARE(int(w->myVars.intBombTicks), -500);
+        QCOMPARE(int(w->matchVars().intBombTicks), -500);
         steps(500);
         QVERIFY(bomb()->isHidden());
         QCOMPARE(bomb()->y(), tankTop);
         QCOMPARE(w->sounds.size(), std::size_t(2));
         steps(1); // the next cycle's count 1
-        QCOMPARE(int(w->myVars.intBombTicks), 1);
+        QCOMPARE(int(w->matchVars().intBombTicks), 1);
         QVERIFY(!bomb()->isHidden());
         QCOMPARE(w->sounds, (std::vector<std::string>{shot, hit, shot}));
         QCOMPARE(stage(), 2);
@@ -132,7 +132,7 @@ private slots:
         steps(total);
         const int bombSteps = total - stage0Steps - stage1Steps;
         QCOMPARE(stage(), 2);
-        QCOMPARE(int(w->myVars.intIntroTicks), 32767);
+        QCOMPARE(int(w->matchVars().intIntroTicks), 32767);
         const std::size_t shots = (bombSteps - 1) / bombCycle + 1;
         const std::size_t hits = (bombSteps - 23) / bombCycle + 1;
         QCOMPARE(std::size_t(std::count(w->sounds.begin(), w->sounds.end(), shot)), shots);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(bomb()->y(), bombStart);
         QVERIFY(!bomb()->isHidden());
         QCOMPARE(stage(), 0);
-        QCOMPARE(int(w->myVars.intBombTicks), 0);
+        QCOMPARE(int(w->matchVars().intBombTicks), 0);
         steps(stage0Steps);
         QCOMPARE(stage(), 1);
     }

@@ -302,7 +302,7 @@ private slots:
 
     void thePlayScreenShowsTheBarsAndTheField()
     {
-        w->myVars.strPlayers = "HH";
+        w->matchVars().strPlayers = "HH";
         w->ShowScreen(Screen::Play);
         holdTimer(w.get(), "tmrPlay");
         w->host().DrawField();
@@ -315,7 +315,7 @@ private slots:
         COMPARE_RGB(grab.inFrame(10, 26), bg.pixel(0, 0) | 0xff000000);
         COMPARE_RGB(grab.inFrame(10 + 100, 26 + 120), bg.pixel(100, 120) | 0xff000000);
         // Half the bar gone: its right half shows the empty part.
-        w->myVars.shpP1TOPWidth = 1000;
+        w->matchVars().shpP1TOPWidth = 1000;
         w->host().processEvents();
         Grab hit(w.get());
         COMPARE_RGB(hit.inFrame(4 + 60, 4 + 8), highlight);
@@ -326,7 +326,7 @@ private slots:
     {
         // No tick has run yet: the first picture of the screen must already show the field,
         // with both tanks at their start places.
-        w->myVars.strPlayers = "CC";
+        w->matchVars().strPlayers = "CC";
         w->ShowScreen(Screen::Play);
         holdTimer(w.get(), "tmrPlay");
         Grab grab(w.get());
@@ -335,9 +335,9 @@ private slots:
         COMPARE_RGB(grab.inFrame(10 + 3, 26 + 200), bg.pixel(3, 200) | 0xff000000);
         QImage expected(
             PlaySurface::drawingWidth, PlaySurface::drawingHeight, QImage::Format_RGB32);
-        DrawField(expected, w->myVars, [](const std::string &) {});
-        for (const QPoint p : {QPoint(w->myVars.intP1X + 10, w->myVars.intP1Y + 15),
-                 QPoint(w->myVars.intP2X + 10, w->myVars.intP2Y + 15), QPoint(200, 120)})
+        DrawField(expected, w->matchVars(), [](const std::string &) {});
+        for (const QPoint p : {QPoint(w->matchVars().intP1X + 10, w->matchVars().intP1Y + 15),
+                 QPoint(w->matchVars().intP2X + 10, w->matchVars().intP2Y + 15), QPoint(200, 120)})
             COMPARE_RGB(grab.inFrame(10 + p.x(), 26 + p.y()), expected.pixel(p));
 
         // Every pixel of the drawing area, at the device's pixel ratio: each drawing pixel is

@@ -57,6 +57,12 @@ std::unique_ptr<net::Session> guestSession(std::uint16_t port)
     return std::make_unique<net::Session>(std::move(endpoint));
 }
 
+/// The window is back to the local game: no network link is its flow any more.
+bool playsLocally(GameFlow &flow)
+{
+    return qobject_cast<NetLink *>(&flow) == nullptr;
+}
+
 int count(const std::vector<std::string> &list, std::string_view what)
 {
     return static_cast<int>(std::count(list.begin(), list.end(), what));
@@ -84,14 +90,14 @@ private:
         const std::uint16_t port = hostSide->port();
         auto link = std::make_unique<HostLink>(*host, std::move(hostSide));
         hostLink = link.get();
-        host->attachNet(std::move(link));
+        host->setFlow(std::move(link));
         if (throughRelay)
             relay = std::make_unique<UdpRelay>(port, 0.05, 50);
         guest = newWindow();
         auto guestLinkOwned = std::make_unique<GuestLink>(
             *guest, guestSession(relay ? relay->port() : port), QString::fromLatin1(loopback));
         guestLink = guestLinkOwned.get();
-        guest->attachNet(std::move(guestLinkOwned));
+        guest->setFlow(std::move(guestLinkOwned));
         guestHasState = false;
         connect(
             &guestLink->session(), &net::Session::received, this, [this](const net::Message &m) {
@@ -142,8 +148,8 @@ private:
     /// a state has come and the picture still differs.
     bool guestCaughtUp()
     {
-        const MatchVars &h = host->myVars;
-        const MatchVars &g = guest->myVars;
+        const MatchVars &h = host->matchVars();
+        const MatchVars &g = guest->matchVars();
         auto flying = [](const std::vector<ShotRec> &pool) {
             return std::count_if(
                 pool.begin(), pool.end(), [](const ShotRec &s) { return s.Active; });
@@ -232,7 +238,7 @@ private slots:
 
         clickAt(child(host.get(), "lblP2Play"));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraLoading"));
-        QCOMPARE(host->myVars.strPlayers, std::string("HH"));
+        QCOMPARE(host->matchVars().strPlayers, std::string("HH"));
         QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraLoading"), netWaitMs);
         QVERIFY(!child<QTimer>(guest.get(), "tmrLoading")->isActive());
         host->tmrLoadingTimer();
@@ -246,8 +252,8 @@ private slots:
         join();
         startMatch();
         QVERIFY(guestCaughtUp());
-        const std::int16_t p1X = host->myVars.intP1X;
-        const std::int16_t p2X = host->myVars.intP2X;
+        const std::int16_t p1X = host->matchVars().intP1X;
+        const std::int16_t p2X = host->matchVars().intP2X;
         // The pads' core as SDL feeds it; tst_pads drives it through SDL's virtual pads.
         PadSlots &pads = guest->gamePads().keySlots();
         QCOMPARE(pads.connect(41, "first"), 1);
@@ -256,15 +262,15 @@ private slots:
         pads.setButton(42, PadButton::South, true);
         pads.setButton(41, PadButton::DPadLeft, true);
         bothTick();
-        QCOMPARE(host->myVars.intP2X, p2X - tankStep);
-        QCOMPARE(host->myVars.intP1X, p1X);
-        QVERIFY(std::none_of(host->myVars.P2Shots.begin(), host->myVars.P2Shots.end(),
+        QCOMPARE(host->matchVars().intP2X, p2X - tankStep);
+        QCOMPARE(host->matchVars().intP1X, p1X);
+        QVERIFY(std::none_of(host->matchVars().P2Shots.begin(), host->matchVars().P2Shots.end(),
             [](const ShotRec &shot) { return shot.Active; }));
         pads.setButton(41, PadButton::DPadLeft, false);
         pads.setButton(41, PadButton::South, true);
         bothTick();
-        QCOMPARE(host->myVars.intP2X, p2X - tankStep);
-        QVERIFY(std::any_of(host->myVars.P2Shots.begin(), host->myVars.P2Shots.end(),
+        QCOMPARE(host->matchVars().intP2X, p2X - tankStep);
+        QVERIFY(std::any_of(host->matchVars().P2Shots.begin(), host->matchVars().P2Shots.end(),
             [](const ShotRec &shot) { return shot.Active; }));
     }
 
@@ -273,30 +279,30 @@ private slots:
         join();
         startMatch();
         QVERIFY(guestCaughtUp());
-        const std::int16_t startX = host->myVars.intP2X;
+        const std::int16_t startX = host->matchVars().intP2X;
 
         press(*guest, Qt::Key_A);
         guest->tmrPlayTimer();
         // The guest's own tank answers at once, before the host has heard of the key.
-        QCOMPARE(guest->myVars.intP2X, startX - tankStep);
-        QCOMPARE(host->myVars.intP2X, startX);
+        QCOMPARE(guest->matchVars().intP2X, startX - tankStep);
+        QCOMPARE(host->matchVars().intP2X, startX);
         QSignalSpy keys(&hostLink->session(), &net::Session::received);
         QVERIFY(keys.wait(netWaitMs));
         host->tmrPlayTimer();
-        QCOMPARE(host->myVars.intP2X, startX - tankStep);
+        QCOMPARE(host->matchVars().intP2X, startX - tankStep);
         // The right guess stands: the host's state moves the guest's tank no further.
         release(*guest, Qt::Key_A);
         QVERIFY(guestCaughtUp());
-        QCOMPARE(guest->myVars.intP2X, startX - tankStep);
+        QCOMPARE(guest->matchVars().intP2X, startX - tankStep);
 
         // The host's own W A S D do not steer Player 2; its arrows steer Player 1, and the
         // guest's picture follows within the host's next tick.
         press(*host, Qt::Key_D);
         press(*host, Qt::Key_Right);
-        const std::int16_t p1 = host->myVars.intP1X;
+        const std::int16_t p1 = host->matchVars().intP1X;
         bothTick();
-        QCOMPARE(host->myVars.intP2X, startX - tankStep);
-        QCOMPARE(host->myVars.intP1X, p1 + tankStep);
+        QCOMPARE(host->matchVars().intP2X, startX - tankStep);
+        QCOMPARE(host->matchVars().intP1X, p1 + tankStep);
         QVERIFY(guestCaughtUp());
         release(*host, Qt::Key_D);
         release(*host, Qt::Key_Right);
@@ -305,8 +311,8 @@ private slots:
         press(*guest, Qt::Key_F1);
         bothTick();
         release(*guest, Qt::Key_F1);
-        QCOMPARE(guest->myVars.blnShowBG, vbFalse);
-        QCOMPARE(host->myVars.blnShowBG, vbTrue);
+        QCOMPARE(guest->matchVars().blnShowBG, vbFalse);
+        QCOMPARE(host->matchVars().blnShowBG, vbTrue);
     }
 
     void shotsAndHitsSoundAndShowAlikeOnBothSides()
@@ -321,7 +327,7 @@ private slots:
             bothTick();
         release(*guest, Qt::Key_1);
         bothTick();
-        QVERIFY(host->myVars.shpP1TOPWidth < barFull);
+        QVERIFY(host->matchVars().shpP1TOPWidth < barFull);
         QVERIFY(guestCaughtUp());
         QCOMPARE(guest->playScreen().findChild<ShapeWidget *>("shpP1TOP")->width(),
             host->playScreen().findChild<ShapeWidget *>("shpP1TOP")->width());
@@ -386,7 +392,7 @@ private slots:
         const std::string expected
             = onGuest ? "Bob (Player 2) left the game." : "Ann (Player 1) left the game.";
         QCOMPARE(stayer.errors[0], expected);
-        QTRY_VERIFY_WITH_TIMEOUT(stayer.net() == nullptr, netWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(stayer.flow()), netWaitMs);
         QCOMPARE(shownFrame(stayer), QStringLiteral("fraOver"));
         // Nothing more is said: the goodbye after Exit Game is no second message.
         QTest::qWait(200);
@@ -402,7 +408,7 @@ private slots:
         QCOMPARE(host->errors[0], std::string("Bob (Player 2) left the game."));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraOver"));
         QVERIFY(!host->playScreen().timerEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(host->net() == nullptr, netWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(host->flow()), netWaitMs);
         // From then on the host's window is the local game.
         clickAt(child(host.get(), "lblOverNew"));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraIntro"));
@@ -423,7 +429,7 @@ private slots:
         for (RecordingWindow *w : {host.get(), guest.get()}) {
             QCOMPARE(shownFrame(*w), QStringLiteral("fraOver"));
             QVERIFY(!w->playScreen().timerEnabled());
-            QTRY_VERIFY_WITH_TIMEOUT(w->net() == nullptr, netWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(playsLocally(w->flow()), netWaitMs);
         }
     }
 
@@ -433,10 +439,10 @@ private slots:
         auto second = newWindow();
         auto link = std::make_unique<GuestLink>(
             *second, guestSession(hostLink->session().port()), QString::fromLatin1(loopback));
-        second->attachNet(std::move(link));
+        second->setFlow(std::move(link));
         QTRY_COMPARE_WITH_TIMEOUT(second->errors.size(), std::size_t(1), netWaitMs);
         QCOMPARE(second->errors[0], std::string("The host already has a second player."));
-        QTRY_VERIFY_WITH_TIMEOUT(second->net() == nullptr, netWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(second->flow()), netWaitMs);
         // The refused one plays the local game; the first guest keeps its seat.
         clickAt(child(second.get(), "lblIntroPlay"));
         QCOMPARE(shownFrame(*second), QStringLiteral("fraP1"));
@@ -479,12 +485,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int ownTankLate = 0;
-        std::int16_t lastX = guest->myVars.intP2X;
+        std::int16_t lastX = guest->matchVars().intP2X;
         connect(
             guestLink, &GuestLink::keysSent, this, [&](std::uint32_t sequence, std::uint8_t keys) {
                 sentAt[sequence] = clock.elapsed();
                 // The guest's own tank shows a held key in the very tick that sends it.
-                const std::int16_t x = guest->myVars.intP2X;
+                const std::int16_t x = guest->matchVars().intP2X;
                 if ((keys & net::bitA) && x == lastX && x > 6)
                     ++ownTankLate;
                 lastX = x;
@@ -526,8 +532,8 @@ private slots:
         QCOMPARE(shownFrame(*guest), QStringLiteral("fraPlay"));
         QVERIFY(host->errors.empty() && guest->errors.empty());
         release(*guest, Qt::Key_1);
-        QTRY_VERIFY_WITH_TIMEOUT(guest->myVars.intP1X == host->myVars.intP1X
-                && guest->myVars.shpP1TOPWidth == host->myVars.shpP1TOPWidth,
+        QTRY_VERIFY_WITH_TIMEOUT(guest->matchVars().intP1X == host->matchVars().intP1X
+                && guest->matchVars().shpP1TOPWidth == host->matchVars().shpP1TOPWidth,
             netWaitMs);
     }
 };

@@ -50,7 +50,7 @@ private:
     std::unique_ptr<VirtualPad> pad1;
     std::unique_ptr<VirtualPad> pad2;
 
-    MatchVars &v() { return w->myVars; }
+    MatchVars &v() { return w->matchVars(); }
     void poll() { w->gamePads().poll(); }
     void plugPads()
     {

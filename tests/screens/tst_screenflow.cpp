@@ -8,10 +8,15 @@
 #include "screens/widgets/ShapeWidget.h"
 #include "tests/screens/ScreensTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -25,6 +30,32 @@ public:
     void showPlayFrame() override { throw std::runtime_error("Out of memory"); }
 };
 using FailingMatchStart = RecordingWindowWith<FailingPlayFrame>;
+
+/// A host whose drawing can open the real error box, and that counts how deep drawings (one
+/// a tick) nest.
+class BoxInTickHost : public RecordingGameHost
+{
+public:
+    using RecordingGameHost::RecordingGameHost;
+    void DrawField() override
+    {
+        ++drawings;
+        deepest = std::max(deepest, ++depth);
+        if (std::exchange(boxDue, false)) {
+            QTimer::singleShot(0, whileBoxOpen);
+            GameHost::showError("Out of memory");
+        }
+        GameHost::DrawField();
+        --depth;
+    }
+
+    bool boxDue = false;
+    std::function<void()> whileBoxOpen;
+    int drawings = 0;
+    int depth = 0;
+    int deepest = 0;
+};
+using BoxInTickWindow = RecordingWindowWith<BoxInTickHost>;
 } // namespace
 
 class ScreenFlowTest : public QObject
@@ -114,10 +145,10 @@ private slots:
         const QString ada = QStringLiteral("Ada");
         passSetup(1, false, &ada);
         QCOMPARE(shownFrame(*w), QStringLiteral("fraP2"));
-        QCOMPARE(w->myVars.strPlayers, std::string("H"));
+        QCOMPARE(w->matchVars().strPlayers, std::string("H"));
         passSetup(2, true);
         QCOMPARE(shownFrame(*w), QStringLiteral("fraLoading"));
-        QCOMPARE(w->myVars.strPlayers, std::string("HC"));
+        QCOMPARE(w->matchVars().strPlayers, std::string("HC"));
         QVERIFY(timerActive("tmrLoading"));
         // Each Next sounds the shot: the intro's before its switch, the setup screens' after
         // theirs and before the player's kind is written down.
@@ -197,7 +228,7 @@ private slots:
         // Run the intro into its bomb stage first, so there is something to reset.
         for (int step = 0; step < 75 + 30 + 5; ++step)
             w->tmrIntroTimer();
-        QCOMPARE(w->myVars.intIntroStage, std::int16_t(2));
+        QCOMPARE(w->matchVars().intIntroStage, std::int16_t(2));
         const QString name = QStringLiteral("Zed");
         passIntro();
         passSetup(1, true, &name);
@@ -212,9 +243,9 @@ private slots:
         clickAt(child(w.get(), "lblOverNew"));
         QCOMPARE(shownFrame(*w), QStringLiteral("fraIntro"));
         QVERIFY(timerActive("tmrIntro"));
-        QCOMPARE(w->myVars.intIntroTicks, std::int16_t(0));
-        QCOMPARE(w->myVars.intIntroStage, std::int16_t(0));
-        QCOMPARE(w->myVars.intBombTicks, std::int16_t(0));
+        QCOMPARE(w->matchVars().intIntroTicks, std::int16_t(0));
+        QCOMPARE(w->matchVars().intIntroStage, std::int16_t(0));
+        QCOMPARE(w->matchVars().intBombTicks, std::int16_t(0));
         QCOMPARE(child(w.get(), "picBlueScroll")->pos(), QPoint(-104, 24));
         QCOMPARE(child(w.get(), "imgIntroWood")->pos(), QPoint(64, 344));
         QCOMPARE(child(w.get(), "imgIntroBomb")->pos(), QPoint(80, 352));
@@ -228,11 +259,11 @@ private slots:
         // Back to Human for both: the first character is replaced, the second appended.
         clickAt(child(w.get(), "lblDisP1Human"));
         clickAt(child(w.get(), "lblP1Play"));
-        QCOMPARE(w->myVars.strPlayers, std::string("H"));
+        QCOMPARE(w->matchVars().strPlayers, std::string("H"));
         QCOMPARE(shape("shpP2Comp")->borderWidth(), 3);
         clickAt(child(w.get(), "lblDisP2Human"));
         clickAt(child(w.get(), "lblP2Play"));
-        QCOMPARE(w->myVars.strPlayers, std::string("HH"));
+        QCOMPARE(w->matchVars().strPlayers, std::string("HH"));
     }
 
     void thePlayerKindsSetTheComputersStep_data()
@@ -253,8 +284,8 @@ private slots:
         QFETCH(QString, players);
         QFETCH(int, step);
         startMatch(p1Computer, p2Computer);
-        QCOMPARE(QString::fromStdString(w->myVars.strPlayers), players);
-        QCOMPARE(int(w->myVars.intCompStep), step);
+        QCOMPARE(QString::fromStdString(w->matchVars().strPlayers), players);
+        QCOMPARE(int(w->matchVars().intCompStep), step);
     }
 
     void theOptionRuleKeepsExactlyOneChoice()
@@ -397,7 +428,7 @@ private slots:
     {
         FailingMatchStart failing(std::make_unique<AnsweringOpener>(33));
         holdTimer(&failing, "tmrIntro");
-        failing.myVars.strPlayers = "HH";
+        failing.matchVars().strPlayers = "HH";
         QVERIFY(!failing.ShowScreen(Screen::Play));
         QCOMPARE(failing.errors, std::vector<std::string>{"Out of memory"});
         QCOMPARE(shownFrame(failing), QString());
@@ -406,10 +437,44 @@ private slots:
         QCOMPARE(shownFrame(failing), QStringLiteral("fraOver"));
     }
 
+    void aTickNeverStartsInsideAnotherWhileItsBoxIsOpen()
+    {
+        BoxInTickWindow boxed(std::make_unique<AnsweringOpener>(33));
+        holdTimer(&boxed, "tmrIntro");
+        holdTimer(&boxed, "tmrPlay");
+        boxed.show();
+        boxed.matchVars().strPlayers = "HH";
+        QVERIFY(boxed.ShowScreen(Screen::Play));
+        auto *tmrPlay = child<QTimer>(&boxed, "tmrPlay");
+        BoxInTickHost &host = boxed.recorder();
+        int firedInBox = 0;
+        host.whileBoxOpen = [&] {
+            // Started again, as a new match starts it: to Qt a timer of its own, which the box's
+            // event loop serves while the first tick waits for the box.
+            QSignalSpy fired(tmrPlay, &QTimer::timeout);
+            tmrPlay->start(0);
+            while (fired.count() < 3 && fired.wait())
+                ;
+            firedInBox = int(fired.count());
+            holdTimer(&boxed, "tmrPlay");
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        };
+        host.boxDue = true;
+        host.drawings = 0;
+        boxed.tmrPlayTimer();
+        QCOMPARE(firedInBox, 3);
+        QCOMPARE(host.deepest, 1);
+        QCOMPARE(host.drawings, 1);
+        // Once the box is closed, the next tick runs as ever.
+        boxed.tmrPlayTimer();
+        QCOMPARE(host.drawings, 2);
+    }
+
     void heldKeysReachThePlaySurface()
     {
         startMatch(false, false);
-        auto &keys = w->myVars.intKeys;
+        auto &keys = w->matchVars().intKeys;
         pressKey(Qt::Key_0);
         QCOMPARE(keys[48], std::int16_t(-1));
         // X11 sends a release before every repeated press while a key is held.

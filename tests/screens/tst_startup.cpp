@@ -73,7 +73,7 @@ private slots:
         QTRY_COMPARE(laterBuilt(window), int(std::size(laterNames)));
         // Built behind the intro, which goes on from its start.
         QCOMPARE(shownFrame(window), QStringLiteral("fraIntro"));
-        QCOMPARE(window.myVars.intIntroTicks, 0);
+        QCOMPARE(window.matchVars().intIntroTicks, 0);
     }
 
     void theFirstPictureIsTheSameOnceTheRestIsBuilt()
