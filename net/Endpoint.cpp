@@ -159,4 +159,9 @@ std::uint16_t Endpoint::port() const
     return address.port;
 }
 
+std::uint16_t Endpoint::remotePort() const
+{
+    return serverPeer ? serverPeer->address.port : 0;
+}
+
 } // namespace tarnwick::net

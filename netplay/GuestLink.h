@@ -29,6 +29,7 @@ signals:
 
 protected:
     QString peerName() const override;
+    QString lostMessage(net::LostReason reason, const QString &detail) const override;
 
 private:
     void received(const net::Message &message);
@@ -39,6 +40,7 @@ private:
     net::Prediction prediction;
     net::StateMailbox states;
     QString hostAddress;
+    std::uint16_t hostPort; ///< kept: the session forgets it once the host is lost
     QString hostName;
     bool joined = false;
 };

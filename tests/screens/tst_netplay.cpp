@@ -58,6 +58,12 @@ std::unique_ptr<net::Session> guestSession(std::uint16_t port)
 }
 
 /// The window is back to the local game: no network link is its flow any more.
+/// What the host says when its guest is gone: who left and why, then that hosting goes on.
+std::string hostGoesOn(const std::string &left)
+{
+    return left + " Hosting goes on: a new Player 2 can join for the next match.";
+}
+
 bool playsLocally(GameFlow &flow)
 {
     return qobject_cast<NetLink *>(&flow) == nullptr;
@@ -93,6 +99,15 @@ private:
         host->setFlow(std::move(link));
         if (throughRelay)
             relay = std::make_unique<UdpRelay>(port, 0.05, 50);
+        if (stepTimers)
+            holdTimer(host.get(), "tmrPlay");
+        addGuest(stepTimers);
+    }
+
+    /// A guest's window on its intro, joined to the host (through the relay if there is one).
+    void addGuest(bool stepTimers = true)
+    {
+        const std::uint16_t port = hostLink->session().port();
         guest = newWindow();
         auto guestLinkOwned = std::make_unique<GuestLink>(
             *guest, guestSession(relay ? relay->port() : port), QString::fromLatin1(loopback));
@@ -103,10 +118,8 @@ private:
             &guestLink->session(), &net::Session::received, this, [this](const net::Message &m) {
                 guestHasState = guestHasState || std::holds_alternative<net::HostState>(m);
             });
-        if (stepTimers) {
-            holdTimer(host.get(), "tmrPlay");
+        if (stepTimers)
             holdTimer(guest.get(), "tmrPlay");
-        }
         QTRY_VERIFY_WITH_TIMEOUT(
             hostLink->session().isConnected() && guestLink->session().isConnected(), 2 * netWaitMs);
     }
@@ -389,30 +402,60 @@ private slots:
         clickAt(child(&leaver, "lblOverExit"));
         QVERIFY(leaver.advertWindow());
         QTRY_COMPARE_WITH_TIMEOUT(stayer.errors.size(), std::size_t(1), netWaitMs);
-        const std::string expected
-            = onGuest ? "Bob (Player 2) left the game." : "Ann (Player 1) left the game.";
+        const std::string expected = onGuest ? hostGoesOn("Bob (Player 2) left the game.")
+                                             : "Ann (Player 1) left the game.";
         QCOMPARE(stayer.errors[0], expected);
-        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(stayer.flow()), netWaitMs);
+        // The guest plays the local game from then on; the host goes on hosting.
+        if (onGuest) {
+            QVERIFY(!hostLink->session().isConnected());
+            QCOMPARE(&host->flow(), static_cast<GameFlow *>(hostLink));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(playsLocally(stayer.flow()), netWaitMs);
+        }
         QCOMPARE(shownFrame(stayer), QStringLiteral("fraOver"));
         // Nothing more is said: the goodbye after Exit Game is no second message.
         QTest::qWait(200);
         QCOMPARE(stayer.errors.size(), std::size_t(1));
     }
 
-    void theGuestLeavingMidMatchEndsItOnTheHost()
+    void theGuestLeavingMidMatchEndsItAndASecondGuestPlaysTheNext()
     {
         join();
         startMatch();
         guest.reset(); // the guest's program ends
         QTRY_COMPARE_WITH_TIMEOUT(host->errors.size(), std::size_t(1), netWaitMs);
-        QCOMPARE(host->errors[0], std::string("Bob (Player 2) left the game."));
+        QCOMPARE(host->errors[0], hostGoesOn("Bob (Player 2) left the game."));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraOver"));
         QVERIFY(!host->playScreen().timerEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(host->flow()), netWaitMs);
-        // From then on the host's window is the local game.
+        // The host goes on hosting: its next intro waits for a new Player 2, as at the start.
+        QCOMPARE(&host->flow(), static_cast<GameFlow *>(hostLink));
         clickAt(child(host.get(), "lblOverNew"));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraIntro"));
-        QVERIFY(host->setupScreen(2).netCaption().isEmpty());
+        QVERIFY(child<QLabel>(host.get(), "netCaptionP2")
+                    ->text()
+                    .startsWith(QStringLiteral("Waiting for Player 2")));
+        addGuest();
+        clickAt(child(host.get(), "lblIntroPlay"));
+        clickAt(child(guest.get(), "lblIntroPlay"));
+        typeName(*guest, 2, QStringLiteral("Cy"));
+        clickAt(child(guest.get(), "lblP2Play"));
+        clickAt(child(host.get(), "lblP1Play"));
+        QTRY_VERIFY_WITH_TIMEOUT(hostLink->guestReady(), netWaitMs);
+        QCOMPARE(host->setupScreen(2).playerName(), QStringLiteral("Cy"));
+        clickAt(child(host.get(), "lblP2Play"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraLoading"), netWaitMs);
+        host->tmrLoadingTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraPlay"), netWaitMs);
+        QVERIFY(guestCaughtUp());
+        // The second guest's keys move Player 2 on the host.
+        const std::int16_t startX = host->matchVars().intP2X;
+        press(*guest, Qt::Key_A);
+        bothTick();
+        release(*guest, Qt::Key_A);
+        QCOMPARE(host->matchVars().intP2X, startX - tankStep);
+        endByHostsEsc();
+        QCOMPARE(host->errors.size(), std::size_t(1));
+        QVERIFY(guest->errors.empty());
     }
 
     void aSilentLineEndsTheMatchOnBothSides()
@@ -423,14 +466,15 @@ private slots:
         constexpr int noticeMs = net::Session::silenceLimitMs + 3000;
         QTRY_VERIFY_WITH_TIMEOUT(host->errors.size() == 1 && guest->errors.size() == 1, noticeMs);
         QCOMPARE(host->errors[0],
-            std::string("Bob (Player 2) left the game: nothing was heard from it for 3 seconds."));
+            hostGoesOn("Bob (Player 2) left the game: nothing was heard from it for 3 seconds."));
         QCOMPARE(guest->errors[0],
             std::string("Ann (Player 1) left the game: nothing was heard from it for 3 seconds."));
         for (RecordingWindow *w : {host.get(), guest.get()}) {
             QCOMPARE(shownFrame(*w), QStringLiteral("fraOver"));
             QVERIFY(!w->playScreen().timerEnabled());
-            QTRY_VERIFY_WITH_TIMEOUT(playsLocally(w->flow()), netWaitMs);
         }
+        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(guest->flow()), netWaitMs);
+        QCOMPARE(&host->flow(), static_cast<GameFlow *>(hostLink));
     }
 
     void aSecondGuestIsRefusedWithTheReason()
