@@ -24,8 +24,11 @@ public:
         std::string message; ///< why there is no mapping, for the player
     };
 
-    /// searchMs: how long the search waits for routers to answer.
-    explicit PortMapper(std::uint16_t port, int searchMs = 2000);
+    /// searchMs: how long the search waits for routers to answer each kind of device it asks
+    /// for (four kinds: a search without a router takes four times as long).
+    explicit PortMapper(std::uint16_t port, int searchMs = defaultSearchMs);
+    /// A router on the local network answers within milliseconds.
+    static constexpr int defaultSearchMs = 1000;
     /// Removes the mapping if add() made one.
     ~PortMapper();
     PortMapper(const PortMapper &) = delete;
@@ -50,7 +53,8 @@ class RouterPort : public QObject
 {
     Q_OBJECT
 public:
-    explicit RouterPort(std::uint16_t port, QObject *parent = nullptr, int searchMs = 2000);
+    explicit RouterPort(std::uint16_t port, QObject *parent = nullptr,
+        int searchMs = PortMapper::defaultSearchMs);
     ~RouterPort() override;
 
     /// Removes the mapping now; the game calls it when hosting ends or the window closes.

@@ -48,7 +48,7 @@ start_router() {
 }
 
 run_case() { # run_case KIND
-    if in_peer timeout 60 "$TST_PORTMAPPER" "$1" >"$work/out" 2>&1; then
+    if "${in_peer[@]}" timeout 60 "$TST_PORTMAPPER" "$1" >"$work/out" 2>&1; then
         echo "ok   port mapper, router $1"
     else
         echo "FAIL port mapper, router $1"
@@ -69,9 +69,8 @@ run_case none
 # The real game hosting behind the router: the mapping is asked for, and removed when the
 # game is ended as a terminal ends it (SIGINT, SIGTERM).
 for signal in INT TERM; do
-    break # the game does not map yet
     start_router
-    in_peer env QT_QPA_PLATFORM=offscreen "$TARNWICK_BIN" --host >"$work/game.log" 2>&1 &
+    "${in_peer[@]}" env QT_QPA_PLATFORM=offscreen "$TARNWICK_BIN" --host >"$work/game.log" 2>&1 &
     game=$!
     for _ in $(seq 1 200); do
         grep -q '^AddPortMapping 47474/UDP' "$IGD_LOG" && break
@@ -92,5 +91,49 @@ for signal in INT TERM; do
         failures=$((failures + 1))
     fi
 done
+
+# host_for_a_while ARGS...: the game hosting with ARGS, until the router's search has ended
+# (or would have); then it is ended, its status and output kept.
+host_for_a_while() {
+    "${in_peer[@]}" env QT_QPA_PLATFORM=offscreen "$TARNWICK_BIN" --host "$@" >"$work/game.log" 2>&1 &
+    game=$!
+    # The game must outlive the router's search (a second for each kind of device it asks
+    # for) and still be hosting; a search starts at once, and a refusal is said at its end.
+    for _ in $(seq 1 150); do
+        grep -q '^tarnwick: the router' "$work/game.log" && break
+        sleep 0.1
+    done
+    alive=no
+    kill -0 "$game" 2>/dev/null && alive=yes
+    "${in_peer[@]}" grep -q ':B972 ' /proc/net/udp && bound=yes || bound=no
+    kill -TERM "$game" 2>/dev/null || true
+    status=0
+    timeout 20 tail --pid="$game" -f /dev/null || { status=$?; kill -KILL "$game" || true; }
+    wait "$game" 2>/dev/null || true
+    game=""
+}
+
+# No router at all: one line on stderr, and hosting goes on.
+stop_router
+host_for_a_while
+if [ "$alive$bound$status" = yesyes0 ] && [ "$(grep -c '^tarnwick: the router forwards no port' "$work/game.log")" -eq 1 ]; then
+    echo "ok   without a router the game says so once and goes on hosting"
+else
+    echo "FAIL without a router: alive $alive, bound $bound, status $status"
+    sed 's/^/    game: /' "$work/game.log"
+    failures=$((failures + 1))
+fi
+
+# --no-upnp: the router is never asked, and nothing is said of it.
+start_router
+host_for_a_while --no-upnp
+if [ "$alive$bound$status" = yesyes0 ] && ! grep -q '^search' "$IGD_LOG" && ! grep -q router "$work/game.log"; then
+    echo "ok   --no-upnp asks no router"
+else
+    echo "FAIL --no-upnp: alive $alive, bound $bound, status $status"
+    sed 's/^/    router: /' "$IGD_LOG"
+    sed 's/^/    game: /' "$work/game.log"
+    failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ]

@@ -24,13 +24,13 @@ veth_setup() {
     nsenter --net="/proc/$veth_holder/ns/net" sh -c "ip link set lo up &&
         ip addr add $veth_peer/24 brd + dev tvg && ip link set tvg up &&
         ip route add default via $veth_here"
+    in_peer=(nsenter --net="/proc/$veth_holder/ns/net")
     veth_made=1
 }
 
-# in_peer CMD...: runs CMD in the peer's namespace (in the foreground; & it for a background).
-in_peer() {
-    nsenter --net="/proc/$veth_holder/ns/net" "$@"
-}
+# "${in_peer[@]}" CMD...: runs CMD in the peer's namespace; nsenter becomes CMD, so a CMD
+# started in the background has $! as its own pid.
+in_peer=()
 
 veth_teardown() {
     if [ -n "$veth_made" ]; then
