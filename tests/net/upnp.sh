@@ -6,7 +6,7 @@
 # else. A router that forwards, one that refuses, one behind a second router, none at all; and the real game hosting
 # behind the router, which must leave no mapping behind when it ends.
 set -euo pipefail
-: "${TST_PORTMAPPER:?}" "${TARNWICK_BIN:?}"
+: "${TST_PORTMAPPER:?}" "${TST_NETROUTE:?}" "${TARNWICK_BIN:?}"
 here=$(dirname "$0")
 source "$here/own-netns.sh"
 source "$here/veth-peer.sh"
@@ -59,6 +59,15 @@ run_case() { # run_case KIND
 
 start_router
 run_case mapped
+# The hosting window: its caption, and its close.
+start_router
+if "${in_peer[@]}" env QT_QPA_PLATFORM=offscreen timeout 60 "$TST_NETROUTE" >"$work/out" 2>&1; then
+    echo "ok   the hosting window names the internet address and closes the mapping"
+else
+    echo "FAIL the hosting window behind the router"
+    sed 's/^/    /' "$work/out" "$IGD_LOG"
+    failures=$((failures + 1))
+fi
 start_router --refuse 718
 run_case refused
 start_router --external 10.0.0.1
