@@ -22,7 +22,24 @@ foreach(program IN ITEMS "${TARNWICK_GAME}" "${TARNWICK_UNINSTALL}" "${TARNWICK_
     endif()
 endforeach()
 
+# Nothing is written over a file of the user's: every place the install writes must be free
+# or hold what an earlier install of ours wrote there.
+execute_process(COMMAND "${TARNWICK_STAMP}" check "$ENV{DESTDIR}${TARNWICK_PREFIX}"
+                        "${TARNWICK_RECORD_FOLDER}" ${TARNWICK_LAYOUT_FILES}
+                RESULT_VARIABLE status ERROR_VARIABLE message)
+if(NOT status EQUAL 0)
+    string(STRIP "${message}" message)
+    string(REGEX REPLACE "^tarnwick-stamp: " "" message "${message}")
+    # The line as it is, which CMake's error text would wrap, then the failure itself.
+    message(NOTICE "${message}")
+    message(FATAL_ERROR "the install was refused; nothing was written")
+endif()
+
 set(TARNWICK_ABSENT_FOLDERS "")
+# DIR itself, when the install makes it: the uninstaller removes it last if it is empty.
+if(NOT IS_DIRECTORY "$ENV{DESTDIR}${TARNWICK_PREFIX}")
+    list(APPEND TARNWICK_ABSENT_FOLDERS "${TARNWICK_PREFIX}")
+endif()
 foreach(rel IN LISTS TARNWICK_LAYOUT_FOLDERS)
     set(folder "${TARNWICK_PREFIX}/${rel}")
     cmake_path(NORMAL_PATH folder)
@@ -63,8 +80,9 @@ tarnwick_stamp(desktop "${TARNWICK_DESKTOP_TEMPLATE}"
 tarnwick_stamp(trailer "${TARNWICK_UNINSTALL}" "${TARNWICK_STAGE}/uninstall" "${TARNWICK_TITLE}"
                "${TARNWICK_RECORD_FOLDER}")
 
-# Into DIR, before anything else. tarnwick-stamp writes each file beside its place and renames
-# it there, so a write cut short leaves the old file or none, never half a program.
+# Into DIR, before anything else. tarnwick-stamp writes each file beside its place as a new
+# file and renames it there, so a write cut short leaves the old file or none, never half a
+# program, and nothing put there beforehand (a link) is written through.
 set(uninstaller "${TARNWICK_PREFIX}/uninstall")
 set(record_folder "${TARNWICK_PREFIX}/${TARNWICK_RECORD_FOLDER}")
 set(record "${record_folder}/Install_Info.txt")

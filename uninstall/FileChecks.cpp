@@ -55,7 +55,21 @@ int removeFolder(const std::string &path)
 
 bool isLastingFailure(int error)
 {
-    return error == EACCES || error == EPERM || error == EROFS;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTEMPTY:
+    case EEXIST:
+    case ENOTDIR:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL:
+        return true;
+    default:
+        return false;
+    }
 }
 
 Presence lookUp(const std::string &path)

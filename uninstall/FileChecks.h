@@ -27,7 +27,8 @@ int deleteFile(const std::string &path);
 /// Removes the folder if it is empty. Returns 0 or the error number, as deleteFile does.
 int removeFolder(const std::string &path);
 
-/// True for a failure that no wait can mend: no permission, or a read-only file system.
+/// True for a failure that no wait can mend: no permission, a read-only file system, a folder
+/// not empty, an entry of the other kind, a name too long or a link in the way.
 bool isLastingFailure(int error);
 
 /// What a lookup that follows no link finds at `path`; Unknown when the lookup itself fails.

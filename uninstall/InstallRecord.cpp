@@ -32,11 +32,31 @@ RecordEntry parseRecordLine(std::string_view line)
 
 std::optional<std::string> InstallRecord::nextLine()
 {
+    tooLong = false;
     std::string line;
-    if (!std::getline(in, line))
+    bool any = false;
+    // One byte past the limit is kept, so that a carriage return ending a line of exactly
+    // the limit is told from a line that is too long.
+    for (auto c = in.rdbuf() ? in.rdbuf()->sbumpc() : std::char_traits<char>::eof();
+         c != std::char_traits<char>::eof(); c = in.rdbuf()->sbumpc()) {
+        any = true;
+        if (c == '\n')
+            break;
+        if (line.size() <= limit)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    if (!any) {
+        in.setstate(std::ios::eofbit);
         return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
+    }
+    if (!tooLong && !line.empty() && line.back() == '\r')
         line.pop_back();
+    if (line.size() > limit) {
+        tooLong = true;
+        line.resize(limit);
+    }
     return line;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -11,6 +13,9 @@ namespace tarnwick {
 
 inline constexpr std::string_view kFilePrefix = "File: ";
 inline constexpr std::string_view kDirPrefix = "Dir:  ";
+/// The longest line that can name a path: the prefix and PATH_MAX bytes. A longer line is a
+/// bad entry, and no more of it than this is kept.
+inline constexpr std::size_t kMaxRecordLine = kFilePrefix.size() + PATH_MAX;
 
 /// One line of the install record, classified by its first six characters.
 struct RecordEntry
@@ -33,16 +38,24 @@ std::string normalPath(const std::string &path);
 
 /// Reads the record one line at a time, in order. A line ends at a line feed; a carriage
 /// return right before it belongs to the ending. A last line without an ending is still read.
+/// A line longer than `maxLine` comes back cut to that length and marked too long; the rest
+/// of it is read past, never kept.
 class InstallRecord
 {
 public:
-    explicit InstallRecord(std::istream &stream) : in(stream) { }
+    explicit InstallRecord(std::istream &stream, std::size_t maxLine = kMaxRecordLine)
+        : in(stream), limit(maxLine)
+    { }
 
     /// The next line without its ending, or nothing at the end or on a read failure.
     std::optional<std::string> nextLine();
+    /// True when the line nextLine() gave last was longer than the limit.
+    bool lastLineTooLong() const { return tooLong; }
 
 private:
     std::istream &in;
+    std::size_t limit;
+    bool tooLong = false;
 };
 
 } // namespace tarnwick

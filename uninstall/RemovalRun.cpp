@@ -4,6 +4,7 @@
 
 #include "uninstall/FileChecks.h"
 #include "uninstall/InstallRecord.h"
+#include "uninstall/InstallTree.h"
 #include "uninstall/Startup.h"
 #include "uninstall/UninstallError.h"
 
@@ -23,29 +24,44 @@ namespace {
 // Between two tests of a wait: long enough not to spin, short enough to feel instant.
 constexpr std::chrono::milliseconds kRetestPause{5};
 constexpr std::size_t kReadChunk = 64 * 1024;
+// How much of a line too long to name a path the Details list shows.
+constexpr std::size_t kShownOfLongLine = 60;
+
+struct RecordText
+{
+    std::string text;
+    /// Empty on success.
+    std::string reason;
+    int error = 0;
+};
 
 // The whole record, read before anything is removed, so that a record that cannot be read
-// is known before the first deletion. Empty `reason` on success.
-std::string readRecord(const std::string &path, std::string &reason)
+// is known before the first deletion. Never more than kMaxRecordSize bytes are kept.
+RecordText readRecord(const std::string &path)
 {
+    RecordText out;
     if (!representable(path)) {
-        reason = "its path holds a NUL";
-        return {};
+        out.reason = "its path holds a NUL";
+        return out;
     }
     // Non-blocking, so that a pipe in the record's place cannot stall the run.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        reason = std::strerror(errno);
-        return {};
+        out.error = errno;
+        out.reason = std::strerror(errno);
+        return out;
     }
-    std::string text;
+    const std::string tooLarge
+        = "it is larger than " + std::to_string(kMaxRecordSize / (1024 * 1024)) + " MiB";
     struct stat info
     {
     };
     if (::fstat(fd, &info) != 0) {
-        reason = std::strerror(errno);
+        out.reason = std::strerror(errno);
     } else if (!S_ISREG(info.st_mode)) {
-        reason = "it is not a file";
+        out.reason = "it is not a file";
+    } else if (static_cast<unsigned long long>(info.st_size) > kMaxRecordSize) {
+        out.reason = tooLarge;
     } else {
         std::string chunk(kReadChunk, '\0');
         for (;;) {
@@ -53,37 +69,66 @@ std::string readRecord(const std::string &path, std::string &reason)
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
-                reason = std::strerror(errno);
-                text.clear();
+                out.reason = std::strerror(errno);
                 break;
             }
             if (got == 0)
                 break;
-            text.append(chunk, 0, static_cast<std::size_t>(got));
+            // A record that grows while it is read is held to the same bound.
+            if (out.text.size() + static_cast<std::size_t>(got) > kMaxRecordSize) {
+                out.reason = tooLarge;
+                break;
+            }
+            out.text.append(chunk, 0, static_cast<std::size_t>(got));
         }
     }
     ::close(fd);
-    return text;
+    if (!out.reason.empty())
+        out.text.clear();
+    return out;
 }
 
-std::vector<RecordEntry> recordEntries(const std::string &text)
+std::string count(std::size_t n, const char *one, const char *many)
 {
-    std::istringstream in(text);
-    InstallRecord record(in);
-    std::vector<RecordEntry> entries;
-    while (const auto line = record.nextLine())
-        entries.push_back(parseRecordLine(*line));
-    return entries;
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string entryCount(std::size_t n)
+std::string joined(const std::vector<std::string> &parts)
 {
-    return std::to_string(n) + (n == 1 ? " entry" : " entries");
+    std::string out;
+    for (const std::string &part : parts)
+        out += (out.empty() ? "" : "/") + part;
+    return out;
 }
 
-bool sameFolder(const std::string &a, const std::string &b)
+// The line after the finished text when something was kept on purpose; empty if nothing was.
+std::string keptLine(const std::vector<KeptEntry> &kept)
 {
-    return normalPath(a) == normalPath(b);
+    const auto number = [&kept](std::string_view reason) {
+        return static_cast<std::size_t>(std::count_if(kept.begin(), kept.end(),
+            [reason](const KeptEntry &entry) { return entry.reason == reason; }));
+    };
+    std::vector<std::string> parts;
+    if (const std::size_t n = number(kHoldsOtherFiles))
+        parts.push_back("kept " + count(n, "folder that holds", "folders that hold")
+            + " files that were not installed");
+    if (const std::size_t n = number(kOutsideInstall))
+        parts.push_back("kept " + count(n, "entry", "entries") + " outside the install");
+    if (const std::size_t n = number(kLineTooLong))
+        parts.push_back(
+            "skipped " + count(n, "record line", "record lines") + " too long to name a path");
+    if (parts.empty())
+        return {};
+    std::string line;
+    for (const std::string &part : parts)
+        line += (line.empty() ? "" : "; ") + part;
+    line.front() = static_cast<char>(line.front() - 'a' + 'A');
+    return line + " (see Details).";
+}
+
+bool below(const std::string &path, const std::string &folder)
+{
+    return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
 }
 
 } // namespace
@@ -92,6 +137,7 @@ int RemovalOutcome::exitStatus() const
 {
     switch (kind) {
     case Kind::Finished:
+    case Kind::AlreadyRemoved:
         return 0;
     case Kind::EntriesStayed:
         return static_cast<int>(ErrorNumber::EntriesStayed);
@@ -104,22 +150,29 @@ int RemovalOutcome::exitStatus() const
 
 std::string RemovalOutcome::finishedText(const std::string &title) const
 {
+    std::string text;
     switch (kind) {
     case Kind::Finished:
+        text = "Finished Removing " + title + ".";
         break;
     case Kind::EntriesStayed:
-        return "Could not remove " + entryCount(stayed.size()) + " of " + title + " (see Details)."
+        text = "Could not remove " + count(stayed.size(), "entry", "entries") + " of " + title
+            + " (see Details)."
             + (keepsUninstaller()
                     ? " Uninstall and its record stay: run it again once they can be removed."
                     : "");
+        break;
     case Kind::RecordUnreadable:
         return "Nothing was removed: the install record of " + title + " cannot be read (" + reason
             + "). Uninstall stays.";
     case Kind::RecordEmpty:
         return "Nothing was removed: the install record of " + title
             + " lists no file or folder. Uninstall stays.";
+    case Kind::AlreadyRemoved:
+        return "Nothing to remove: " + title + " was already removed.";
     }
-    return "Finished Removing " + title + ".";
+    const std::string second = keptLine(kept);
+    return second.empty() ? text : text + "\n" + second;
 }
 
 RemovalRun::RemovalRun(
@@ -135,97 +188,178 @@ RemovalOutcome RemovalRun::run()
     letEventsRunNow();
 
     RemovalOutcome outcome;
-    const std::vector<RecordEntry> entries
-        = recordEntries(readRecord(vars.strInfoPath, outcome.reason));
-    const bool hasEntry = std::any_of(entries.begin(), entries.end(),
-        [](const RecordEntry &entry) { return entry.kind != RecordEntry::Kind::Other; });
-    if (!outcome.reason.empty() || !hasEntry) {
+    const RecordText record = readRecord(vars.strInfoPath);
+    std::vector<Line> lines;
+    {
+        std::istringstream in(record.text);
+        InstallRecord reader(in);
+        while (const auto line = reader.nextLine()) {
+            const RecordEntry entry = parseRecordLine(*line);
+            if (reader.lastLineTooLong())
+                lines.push_back({{RecordEntry::Kind::Other, *line}, true});
+            else if (entry.kind != RecordEntry::Kind::Other)
+                lines.push_back({entry, false});
+        }
+    }
+    installFolder = normalPath(folderPrefix(vars.strExePath));
+    const std::string recordFolder = vars.strInfoPath.substr(
+        0, vars.strInfoPath.size() - std::min(vars.strInfoPath.size(), kInfoFileSuffix.size()));
+    if (record.error == ENOENT && normalPath(recordFolder) != installFolder
+        && lookUp(recordFolder) == Presence::Absent) {
+        // An earlier run removed the install and its record but was ended before the
+        // uninstaller could go: nothing is left but the uninstaller itself.
+        outcome.kind = RemovalOutcome::Kind::AlreadyRemoved;
+        outcome.recordRemoved = true;
+        finish(outcome);
+        return outcome;
+    }
+    const bool hasEntry
+        = std::any_of(lines.begin(), lines.end(), [](const Line &line) { return !line.tooLong; });
+    if (!record.reason.empty() || !hasEntry) {
         // Nothing is touched: without its list the uninstaller cannot tell what is the
         // install's, and it stays so that the user still has it.
-        outcome.kind = outcome.reason.empty() ? RemovalOutcome::Kind::RecordEmpty
-                                              : RemovalOutcome::Kind::RecordUnreadable;
+        outcome.kind = record.reason.empty() ? RemovalOutcome::Kind::RecordEmpty
+                                             : RemovalOutcome::Kind::RecordUnreadable;
+        outcome.reason = record.reason;
         outcome.stayed.push_back(vars.strInfoPath);
         finish(outcome);
         return outcome;
     }
 
-    runEntries(entries, outcome);
+    rootFd = openFolder(installFolder);
+    runEntries(lines, outcome);
+    retryFolders(outcome);
     if (outcome.stayed.empty())
         removeRecord(outcome);
+    if (rootFd >= 0)
+        ::close(rootFd);
+    rootFd = -1;
     if (!outcome.stayed.empty())
         outcome.kind = RemovalOutcome::Kind::EntriesStayed;
     finish(outcome);
     return outcome;
 }
 
-void RemovalRun::runEntries(const std::vector<RecordEntry> &entries, RemovalOutcome &outcome)
+void RemovalRun::runEntries(const std::vector<Line> &lines, RemovalOutcome &outcome)
 {
-    const std::string prefix = folderPrefix(vars.strExePath);
-    for (const RecordEntry &entry : entries) {
-        const std::string path = resolveEntry(prefix, entry.path);
-        bool gone = true;
-        if (entry.kind == RecordEntry::Kind::File)
-            gone = removeFile(entry.path, path);
-        else if (entry.kind == RecordEntry::Kind::Dir)
-            gone = removeDir(entry.path, path);
-        if (!gone)
-            outcome.stayed.push_back(entry.path);
+    for (const Line &line : lines) {
+        if (line.tooLong) {
+            outcome.kept.push_back(
+                {line.entry.path.substr(0, kShownOfLongLine) + "...", std::string(kLineTooLong)});
+            continue;
+        }
+        const RecordEntry &entry = line.entry;
+        const bool isFile = entry.kind == RecordEntry::Kind::File;
+        const EntryPlace place = placeEntry(installFolder, entry.path);
+        if (place.kind == EntryPlace::Kind::Outside) {
+            outcome.kept.push_back({entry.path, std::string(kOutsideInstall)});
+            continue;
+        }
+        window.setConfirmText(
+            (isFile ? "Now Removing File " : "Now Removing Directory ") + entry.path + "...");
+        if (place.kind == EntryPlace::Kind::InstallFolder && !isFile) {
+            // It holds the uninstaller: it can go only after it, when it is empty by then.
+            outcome.removeInstallFolder = true;
+        } else if (place.kind == EntryPlace::Kind::Inside) {
+            switch (remove(isFile ? Lookup::File : Lookup::Dir, place.parts)) {
+            case Result::Gone:
+                break;
+            case Result::NotEmpty:
+                pending.push_back({entry.path, place.parts});
+                break;
+            case Result::Outside:
+                outcome.kept.push_back({entry.path, std::string(kOutsideInstall)});
+                break;
+            case Result::Stayed:
+                outcome.stayed.push_back(entry.path);
+                stayedInside.push_back(joined(place.parts));
+                break;
+            }
+        }
         letEventsRunIfDue();
+    }
+}
+
+void RemovalRun::retryFolders(RemovalOutcome &outcome)
+{
+    // A folder listed before files inside it is empty once they are gone; one that still
+    // holds what the record does not list is the user's to keep, unless something listed
+    // that could not be removed is what fills it.
+    for (const Pending &folder : pending) {
+        const Result result = remove(Lookup::Dir, folder.parts);
+        if (result == Result::Gone)
+            continue;
+        const std::string inside = joined(folder.parts);
+        const bool holdsStayed = std::any_of(stayedInside.begin(), stayedInside.end(),
+            [&inside](const std::string &path) { return below(path, inside); });
+        if (result == Result::Outside) {
+            outcome.kept.push_back({folder.shown, std::string(kOutsideInstall)});
+        } else if (result == Result::NotEmpty && !holdsStayed) {
+            outcome.kept.push_back({folder.shown, std::string(kHoldsOtherFiles)});
+        } else {
+            outcome.stayed.push_back(folder.shown);
+            stayedInside.push_back(inside);
+        }
     }
 }
 
 void RemovalRun::removeRecord(RemovalOutcome &outcome)
 {
-    if (!removeFile(vars.strInfoPath, vars.strInfoPath)) {
+    window.setConfirmText("Now Removing File " + vars.strInfoPath + "...");
+    const EntryPlace record = placeEntry(installFolder, vars.strInfoPath);
+    if (record.kind != EntryPlace::Kind::Inside
+        || remove(Lookup::File, record.parts) != Result::Gone) {
         outcome.stayed.push_back(vars.strInfoPath);
         return;
     }
     outcome.recordRemoved = true;
     if (vars.strInfoPath.size() >= kInfoFileSuffix.size())
         vars.strInfoPath.resize(vars.strInfoPath.size() - kInfoFileSuffix.size());
-    const bool gone = removeDir(vars.strInfoPath, vars.strInfoPath);
+    window.setConfirmText("Now Removing Directory " + vars.strInfoPath + "...");
+    const EntryPlace folder = placeEntry(installFolder, vars.strInfoPath);
     // A record kept in the uninstaller's own folder: that folder cannot go while the
     // uninstaller is in it, and it is not the install's to report.
-    if (!gone && !sameFolder(vars.strInfoPath, folderPrefix(vars.strExePath)))
+    if (folder.kind != EntryPlace::Kind::Inside)
+        return;
+    const Result result = remove(Lookup::Dir, folder.parts);
+    if (result == Result::NotEmpty)
+        outcome.kept.push_back({vars.strInfoPath, std::string(kHoldsOtherFiles)});
+    else if (result != Result::Gone)
         outcome.stayed.push_back(vars.strInfoPath);
 }
 
-bool RemovalRun::removeFile(const std::string &shown, const std::string &path)
+RemovalRun::Result RemovalRun::remove(Lookup lookup, const std::vector<std::string> &parts)
 {
-    window.setConfirmText("Now Removing File " + shown + "...");
-    const int error = deleteFile(path);
-    return waitUntilGone(Lookup::File, path, error);
+    if (rootFd < 0)
+        return Result::Stayed;
+    const EntryParent parent(rootFd, parts);
+    if (parent.status() == EntryParent::Status::ThroughLink)
+        return Result::Outside;
+    const int error = parent.remove(lookup == Lookup::Dir);
+    if (lookup == Lookup::Dir && (error == ENOTEMPTY || error == EEXIST))
+        return Result::NotEmpty;
+    return waitUntilGone(lookup, parts, error) ? Result::Gone : Result::Stayed;
 }
 
-bool RemovalRun::removeDir(const std::string &shown, const std::string &path)
+bool RemovalRun::stillThere(Lookup lookup, const std::vector<std::string> &parts)
 {
-    window.setConfirmText("Now Removing Directory " + shown + "...");
-    const int error = removeFolder(path);
-    return waitUntilGone(Lookup::Dir, path, error);
-}
-
-bool RemovalRun::stillThere(Lookup lookup, const std::string &path)
-{
+    const Presence presence = EntryParent(rootFd, parts).presence();
     if (lookup == Lookup::File) {
         // Whatever is there but a folder, even a file that cannot be opened; a folder named
         // as a file is left alone as the record's mistake.
-        const Presence presence = lookUp(path);
         return presence == Presence::NotFolder || presence == Presence::Unknown;
     }
-    try {
-        return DirExists(path);
-    } catch (const std::exception &) {
-        // A lookup that fails cannot say the entry is gone.
-        return true;
-    }
+    // A lookup that fails cannot say the entry is gone.
+    return presence != Presence::Absent;
 }
 
-bool RemovalRun::waitUntilGone(Lookup lookup, const std::string &path, int deleteError)
+bool RemovalRun::waitUntilGone(
+    Lookup lookup, const std::vector<std::string> &parts, int deleteError)
 {
     if (isLastingFailure(deleteError))
-        return !stillThere(lookup, path);
+        return !stillThere(lookup, parts);
     const auto start = std::chrono::steady_clock::now();
-    while (stillThere(lookup, path)) {
+    while (stillThere(lookup, parts)) {
         if (std::chrono::steady_clock::now() - start >= waitLimit)
             return false;
         letEventsRunNow();

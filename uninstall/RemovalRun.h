@@ -7,7 +7,9 @@
 #include "uninstall/UninstallVars.h"
 
 #include <chrono>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick {
@@ -16,28 +18,50 @@ namespace tarnwick {
 constexpr std::chrono::milliseconds kEntryWaitLimit{2000};
 /// The run lets window events run at least this often, so that its messages show as it goes.
 constexpr std::chrono::milliseconds kRepaintInterval{15};
+/// The largest record the run reads; the install writes a few kilobytes.
+constexpr std::size_t kMaxRecordSize = 8 * 1024 * 1024;
+
+/// Why a listed entry was kept on purpose: none of these is a failure.
+inline constexpr std::string_view kOutsideInstall = "outside the install";
+inline constexpr std::string_view kHoldsOtherFiles = "holds files that were not installed";
+inline constexpr std::string_view kLineTooLong = "line too long";
+
+/// A listed entry that the run left where it is, and why.
+struct KeptEntry
+{
+    std::string path;
+    std::string reason;
+    bool operator==(const KeptEntry &) const = default;
+};
 
 /// How a removal run ended.
 struct RemovalOutcome
 {
     enum class Kind {
-        /// Every entry, the record and its folder are gone.
+        /// Every entry, the record and its folder are gone, or kept on purpose.
         Finished,
-        /// Some entries, the record or its folder are still there.
+        /// Some entries, the record or its folder could not be removed.
         EntriesStayed,
         /// The record could not be opened or read; nothing was touched.
         RecordUnreadable,
         /// The record lists no file and no folder; nothing was touched.
         RecordEmpty,
+        /// Neither the record nor its folder is there: an earlier run removed the install.
+        AlreadyRemoved,
     };
     Kind kind = Kind::Finished;
-    /// What is still there, each as the record names it (the record and its folder by their
-    /// full paths); for a record that could not be used, the record's path.
+    /// What could not be removed, each as the record names it (the record and its folder by
+    /// their full paths); for a record that could not be used, the record's path.
     std::vector<std::string> stayed;
+    /// What was left on purpose: entries outside the install, folders holding files the
+    /// record does not list, lines too long to name a path.
+    std::vector<KeptEntry> kept;
     /// Why the record could not be read, in plain words.
     std::string reason;
     /// The record is gone, so nothing is left for another run: the uninstaller may go too.
     bool recordRemoved = false;
+    /// The record says the install made its folder: it goes after the uninstaller, if empty.
+    bool removeInstallFolder = false;
 
     bool keepsUninstaller() const { return !recordRemoved; }
     /// 0 when everything went, else the error number the program ends with.
@@ -48,9 +72,10 @@ struct RemovalOutcome
 
 /// Deletes every file and folder the install record lists, in the record's order, then the
 /// record and its folder, announcing each in the window, and ends in the finished state.
-/// Relative entries are taken against the uninstaller's own folder. Cuts vars.strInfoPath to
-/// the record's folder. When an entry stays, the record and its folder are kept for another
-/// run; an unreadable or empty record touches nothing.
+/// Entries are taken against the uninstaller's own folder and reached from it without
+/// following a link; one that leads outside it is kept. Cuts vars.strInfoPath to the
+/// record's folder. When an entry stays, the record and its folder are kept for another run;
+/// an unreadable or empty record touches nothing.
 class RemovalRun
 {
 public:
@@ -61,16 +86,27 @@ public:
 
 private:
     enum class Lookup { File, Dir };
+    enum class Result { Gone, Stayed, NotEmpty, Outside };
+    struct Line
+    {
+        RecordEntry entry;
+        bool tooLong = false;
+    };
+    struct Pending
+    {
+        std::string shown;
+        std::vector<std::string> parts;
+    };
 
-    void runEntries(const std::vector<RecordEntry> &entries, RemovalOutcome &outcome);
+    void runEntries(const std::vector<Line> &lines, RemovalOutcome &outcome);
+    void retryFolders(RemovalOutcome &outcome);
     void removeRecord(RemovalOutcome &outcome);
-    /// Each returns true when the entry is gone.
-    bool removeFile(const std::string &shown, const std::string &path);
-    bool removeDir(const std::string &shown, const std::string &path);
-    /// Waits until the lookup no longer finds `path`, or the wait limit passes, unless the
-    /// deletion failed in a way no wait can mend. True when the entry is gone.
-    bool waitUntilGone(Lookup lookup, const std::string &path, int deleteError);
-    bool stillThere(Lookup lookup, const std::string &path);
+    /// Removes the entry at `parts` below the install folder.
+    Result remove(Lookup lookup, const std::vector<std::string> &parts);
+    /// Waits until the lookup no longer finds the entry, or the wait limit passes, unless
+    /// the deletion failed in a way no wait can mend. True when the entry is gone.
+    bool waitUntilGone(Lookup lookup, const std::vector<std::string> &parts, int deleteError);
+    bool stillThere(Lookup lookup, const std::vector<std::string> &parts);
     void finish(const RemovalOutcome &outcome);
     void letEventsRunNow();
     void letEventsRunIfDue();
@@ -79,6 +115,12 @@ private:
     RemovalWindow &window;
     std::chrono::milliseconds waitLimit;
     std::chrono::steady_clock::time_point lastEvents;
+    std::string installFolder;
+    int rootFd = -1;
+    /// Folders that were not empty when their line came, tried once more at the end.
+    std::vector<Pending> pending;
+    /// What stayed, as paths below the install folder.
+    std::vector<std::string> stayedInside;
 };
 
 } // namespace tarnwick

@@ -2,162 +2,120 @@
 // SPDX-License-Identifier: MIT
 #include "uninstall/SelfRemoval.h"
 
-#include "uninstall/FileChecks.h"
-#include "uninstall/UninstallError.h"
-
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarnwick {
 
 namespace {
 
-std::string doublePercent(std::string_view name)
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+/// Closes a descriptor at the end of its scope.
+class Fd
 {
-    std::string out;
-    for (char c : name) {
-        out.push_back(c);
-        if (c == '%')
-            out.push_back('%');
+public:
+    explicit Fd(int descriptor) : fd(descriptor) { }
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    return out;
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+struct Split
+{
+    std::string folder;
+    std::string name;
+};
+
+Split split(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-bool absolute(const char *path)
+// The folder at `path`, if empty, through its parent and only while the parent's entry is
+// still the folder the uninstaller ran in. Quietly nothing otherwise: it is only tidying up.
+void removeEmptyFolder(const std::string &path)
 {
-    return path != nullptr && path[0] == '/';
+    const Split place = split(path);
+    if (place.name.empty() || place.name == "." || place.name == "..")
+        return;
+    const Fd parent(::open(place.folder.c_str(), kFolderFlags));
+    const Fd folder(::open(path.c_str(), kFolderFlags));
+    struct stat inParent
+    {
+    };
+    struct stat opened
+    {
+    };
+    if (parent.get() < 0 || folder.get() < 0 || ::fstat(folder.get(), &opened) != 0
+        || ::fstatat(parent.get(), place.name.c_str(), &inParent, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    if (S_ISDIR(inParent.st_mode) && inParent.st_dev == opened.st_dev
+        && inParent.st_ino == opened.st_ino)
+        ::unlinkat(parent.get(), place.name.c_str(), AT_REMOVEDIR);
 }
 
 } // namespace
 
-std::string shellQuote(std::string_view name)
+FileIdentity runningProgram(const FileIdentity &started)
 {
-    // Inside single quotes nothing is special except the quote itself, which is closed,
-    // written escaped and reopened.
-    std::string out = "'";
-    for (char c : name) {
-        if (c == '\'')
-            out += "'\\''";
-        else
-            out.push_back(c);
-    }
-    out.push_back('\'');
-    return out;
-}
-
-std::string identityText(const FileIdentity &identity)
-{
-    if (!identity.known)
-        return "unknown";
-    char text[128];
-    std::snprintf(text, sizeof text, "%llu %llu %x %lld %lld.%09ld", identity.device,
-        identity.inode, identity.mode, identity.size, identity.modifiedSeconds,
-        identity.nanoseconds);
-    return text;
-}
-
-std::string selfRemovalScript(std::string_view exePath, const FileIdentity &exe,
-    std::string_view scriptPath, std::string_view folder, long long pid)
-{
-    const std::string tries = std::to_string(kScriptWaitTries);
-    const std::string deletes = std::to_string(kScriptDeleteTries);
-    const std::string identity = identityText(exe);
-    // The body is one function called on the last line, so the shell has read the whole file
-    // before it deletes it. "--" keeps a name with a leading '-' from reading as an option.
-    // stat without -L looks at a link itself, so a link put in the executable's place is
-    // another file and stays.
-    return "#!/bin/sh\n"
-           "# Deletes the uninstaller once it has ended and while it is still the same file,\n"
-           "# then this script and its folder.\n"
-           "nap() { sleep 0.2 2>/dev/null || sleep 1; }\n"
-           "same() { [ \"$(stat -c '%d %i %f %s %.9Y' -- \"$exe\" 2>/dev/null)\" = \"$id\" ]; }\n"
-           "main() {\n"
-           "    exe="
-        + shellQuote(exePath) + "\n    id=" + shellQuote(identity)
-        + "\n    script=" + shellQuote(scriptPath) + "\n    folder=" + shellQuote(folder)
-        + "\n"
-          "    n=0\n"
-          "    while kill -0 "
-        + std::to_string(pid) + " 2>/dev/null && [ \"$n\" -lt " + tries
-        + " ]; do nap; n=$((n + 1)); done\n"
-          "    n=0\n"
-          "    while same && [ \"$n\" -lt "
-        + deletes
-        + " ]; do\n"
-          "        rm -f -- \"$exe\"\n"
-          "        same && nap\n"
-          "        n=$((n + 1))\n"
-          "    done\n"
-          "    rm -f -- \"$script\"\n"
-          "    rmdir -- \"$folder\" 2>/dev/null\n"
-          "}\n"
-          "main\n"
-          "exit 0\n";
-}
-
-std::string scriptFolderBase(const char *runtimeDir, const char *tempDir)
-{
-    if (absolute(runtimeDir))
-        return runtimeDir;
-    if (absolute(tempDir))
-        return tempDir;
-    return "/tmp";
-}
-
-std::string makeScriptFolder(const std::string &base)
-{
-    std::string pattern = base;
-    if (pattern.empty() || pattern.back() != '/')
-        pattern.push_back('/');
-    pattern += "tarnwick-uninstall-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw UninstallError(ErrorNumber::FileNotWritten,
-            "cannot make a folder for the script under " + base + ": " + std::strerror(errno));
-    return pattern;
-}
-
-std::string windowsDelBat(std::string_view exePath, std::string_view scriptPath)
-{
-    const std::string exe = "\"" + doublePercent(exePath) + "\"";
-    return "@Echo off\r\n"
-           ":S\r\n"
-           "Del "
-        + exe + "\r\nIf Exist " + exe + " Goto S\r\nDel \"" + doublePercent(scriptPath) + "\"\r\n";
-}
-
-void writeScript(const std::string &path, const std::string &text)
-{
-    const auto fail = [&path](int error) {
-        throw UninstallError(
-            ErrorNumber::FileNotWritten, "cannot write " + path + ": " + std::strerror(error));
+    const Fd exe(::open("/proc/self/exe", O_PATH | O_CLOEXEC));
+    struct stat info
+    {
     };
-    if (!representable(path))
-        fail(EINVAL);
-    // O_EXCL: a file or link already there is never replaced or written through.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        fail(errno);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            const int error = wrote < 0 ? errno : EIO;
-            ::close(fd);
-            ::unlink(path.c_str());
-            fail(error);
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::close(fd) != 0) {
+    if (exe.get() < 0 || ::fstat(exe.get(), &info) != 0)
+        return started;
+    FileIdentity identity;
+    identity.known = true;
+    identity.device = static_cast<unsigned long long>(info.st_dev);
+    identity.inode = static_cast<unsigned long long>(info.st_ino);
+    identity.mode = static_cast<unsigned int>(info.st_mode);
+    return identity;
+}
+
+SelfRemoval removeSelf(const std::string &exePath, const FileIdentity &running, bool removeFolder)
+{
+    if (!representable(exePath))
+        return {SelfRemoval::Kind::Failed, EINVAL};
+    // Without knowing which file runs, nothing is deleted.
+    if (!running.known)
+        return {SelfRemoval::Kind::NotTheSameFile, 0};
+    const Split place = split(exePath);
+    const Fd folder(::open(place.folder.c_str(), kFolderFlags));
+    if (folder.get() < 0)
+        return {SelfRemoval::Kind::Failed, errno};
+    // The entry itself, a link never followed: a link in the executable's place is not it.
+    const Fd entry(::openat(folder.get(), place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info
+    {
+    };
+    if (entry.get() < 0 || ::fstat(entry.get(), &info) != 0) {
         const int error = errno;
-        ::unlink(path.c_str());
-        fail(error);
+        if (error == ENOENT)
+            return {SelfRemoval::Kind::NotTheSameFile, error};
+        return {SelfRemoval::Kind::Failed, error};
     }
+    if (!S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_dev) != running.device
+        || static_cast<unsigned long long>(info.st_ino) != running.inode)
+        return {SelfRemoval::Kind::NotTheSameFile, 0};
+    if (::unlinkat(folder.get(), place.name.c_str(), 0) != 0)
+        return {SelfRemoval::Kind::Failed, errno};
+    if (removeFolder)
+        removeEmptyFolder(place.folder);
+    return {SelfRemoval::Kind::Removed, 0};
 }
 
 } // namespace tarnwick

@@ -14,7 +14,8 @@ enum class ErrorNumber : int {
     TrailerDamaged = 3,
     ValueDoesNotFit = 4,
     FileNotWritten = 5,
-    ScriptNotStarted = 6,
+    /// At Finish, the uninstaller could not delete its own executable.
+    SelfNotRemoved = 6,
     TextTooLong = 7,
     /// Exit statuses of a run that did not remove everything.
     EntriesStayed = 8,

@@ -50,6 +50,8 @@ void RecordWriter::addCreatedFolder(const std::string &path)
     const std::string folder = normalPath(path);
     if (strictlyInside(folder, prefix))
         folders.insert(folder);
+    else if (folder == prefix)
+        madePrefix = true;
 }
 
 void RecordWriter::carryOver(std::istream &previousRecord)
@@ -91,6 +93,8 @@ std::string RecordWriter::text() const
     for (const std::string &folder : ordered)
         if (!excluded.contains(folder))
             out.append(kDirPrefix).append(entryPath(folder)).append(kLineEnd);
+    if (madePrefix)
+        out.append(kDirPrefix).append(".").append(kLineEnd);
     return out;
 }
 

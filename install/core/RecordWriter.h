@@ -30,14 +30,15 @@ public:
     /// Throws RecordError for a relative path or one holding CR or LF.
     void addFile(const std::string &path);
     /// A folder that did not exist before the install and does now. Ignored unless it lies
-    /// strictly inside the prefix. Throws as addFile does.
+    /// strictly inside the prefix, or is the prefix itself, which is listed last as "." so
+    /// that the uninstaller removes it once it has removed itself. Throws as addFile does.
     void addCreatedFolder(const std::string &path);
     /// Takes the entries of the record an earlier install left here, so that a reinstall
     /// still removes the folders that install made. Relative entries are taken against the
     /// prefix; lines that are not "File: " or "Dir:  " entries inside the prefix are dropped.
     void carryOver(std::istream &previousRecord);
-    /// Never listed, even when added: the uninstaller (its script deletes it once it has
-    /// ended) and the record and its folder (the uninstaller removes those last).
+    /// Never listed, even when added: the uninstaller (it deletes itself at Finish) and the
+    /// record and its folder (the uninstaller removes those last).
     void exclude(const std::string &path);
 
     std::string text() const;
@@ -50,6 +51,7 @@ private:
     std::set<std::string> files;
     std::set<std::string> folders;
     std::set<std::string> excluded;
+    bool madePrefix = false;
 };
 
 } // namespace tarnwick

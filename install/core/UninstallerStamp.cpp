@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "install/core/UninstallerStamp.h"
 
+#include "install/core/SafeWrite.h"
 #include "uninstall/Trailer.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -16,23 +19,16 @@ void stampUninstallerCopy(const std::string &source, const std::string &target,
     std::string_view title, std::string_view folder)
 {
     // Refuse before anything is written.
-    makeTrailer(title, folder);
-    const std::string part = target + ".part";
+    const std::string trailer = makeTrailer(title, folder);
     std::error_code error;
-    fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        // A copy cut short (a full disk) leaves no half file behind.
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        throw std::runtime_error("cannot copy " + source + " to " + part + ": " + error.message());
-    }
-    try {
-        stampTrailer(part, title, folder);
-        fs::rename(part, target);
-    } catch (...) {
-        fs::remove(part, error);
-        throw;
-    }
+    const fs::perms mode = fs::status(source, error).permissions();
+    std::ifstream in(source, std::ios::binary);
+    std::ostringstream program;
+    program << in.rdbuf();
+    if (error || !in)
+        throw std::runtime_error(
+            "cannot read " + source + (error ? ": " + error.message() : std::string()));
+    writeBeside(target, program.str() + trailer, static_cast<mode_t>(mode & fs::perms::mask));
 }
 
 } // namespace tarnwick

@@ -6,13 +6,18 @@
 //       TARGET <- the uninstaller SOURCE with the trailer for TITLE and FOLDER appended
 //   tarnwick-stamp desktop TEMPLATE TARGET PROGRAM WORKDIR
 //       TARGET <- TEMPLATE with @EXEC@ and @PATH@ filled in for PROGRAM and WORKDIR
+//   tarnwick-stamp check FOLDER RECORD_FOLDER PATH...
+//       refuses when FOLDER holds something at one of the relative PATHs (or at the
+//       uninstaller or the record) that no earlier Tarnwick install there wrote
 //   tarnwick-stamp record TARGET PREFIX LIST
 //       TARGET <- the install record; LIST holds lines "file PATH", "created PATH" (a folder
 //       the install made), "exclude PATH" and "previous PATH" (an earlier install's record)
 // Any refusal or failure is one line on stderr and exit status 1; usage errors exit with 2.
 
 #include "install/core/DesktopEntry.h"
+#include "install/core/LayoutCheck.h"
 #include "install/core/RecordWriter.h"
+#include "install/core/SafeWrite.h"
 #include "install/core/UninstallerStamp.h"
 #include "uninstall/UninstallError.h"
 
@@ -32,6 +37,7 @@ constexpr int kUsage = 2;
 constexpr std::string_view kUsageText
     = "usage: tarnwick-stamp trailer SOURCE TARGET TITLE FOLDER\n"
       "       tarnwick-stamp desktop TEMPLATE TARGET PROGRAM WORKDIR\n"
+      "       tarnwick-stamp check FOLDER RECORD_FOLDER PATH...\n"
       "       tarnwick-stamp record TARGET PREFIX LIST\n";
 
 std::string readFile(const std::string &path)
@@ -44,20 +50,11 @@ std::string readFile(const std::string &path)
     return text.str();
 }
 
-// Written beside the target and renamed over it, so a failure never leaves half a file.
+// Written beside the target as a new file and renamed over it, so a failure never leaves half
+// a file and nothing already there is written through.
 void writeFile(const std::string &path, const std::string &text)
 {
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(part);
-            throw std::runtime_error("cannot write " + part);
-        }
-    }
-    std::filesystem::rename(part, path);
+    tarnwick::writeBeside(path, text);
 }
 
 std::string makeRecord(const std::string &prefix, const std::string &listPath)
@@ -77,9 +74,10 @@ std::string makeRecord(const std::string &prefix, const std::string &listPath)
         } else if (kind == "exclude") {
             record.exclude(path);
         } else if (kind == "previous") {
-            std::ifstream previous(path, std::ios::binary);
-            if (previous)
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) {
+                std::istringstream previous(tarnwick::readWhole(path));
                 record.carryOver(previous);
+            }
         } else {
             throw std::runtime_error("unknown line in " + listPath + ": " + line);
         }
@@ -94,6 +92,12 @@ int run(const std::vector<std::string> &args)
         tarnwick::stampUninstallerCopy(args[1], args[2], args[3], args[4]);
     } else if (command == "desktop" && args.size() == 5) {
         writeFile(args[2], tarnwick::fillDesktopEntry(readFile(args[1]), args[3], args[4]));
+    } else if (command == "check" && args.size() >= 3) {
+        const std::string taken = tarnwick::firstUnclaimed(
+            args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
+        if (!taken.empty())
+            throw std::runtime_error("Tarnwick will not install over " + taken
+                + ", which no earlier Tarnwick install there wrote: move it away first");
     } else if (command == "record" && args.size() == 4) {
         writeFile(args[1], makeRecord(args[2], args[3]));
     } else {

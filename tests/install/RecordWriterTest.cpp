@@ -112,13 +112,18 @@ TEST(RecordWriter, EmptiesEveryFolderBeforeItsLineComes)
     EXPECT_EQ(pathsOf(lines, "Dir"), wantFolders);
 }
 
-TEST(RecordWriter, ListsOnlyFoldersStrictlyInsideThePrefix)
+TEST(RecordWriter, ListsOnlyFoldersInsideThePrefixAndThePrefixItselfLastAsADot)
 {
     RecordWriter record(kPrefix);
-    for (const std::string &folder : {kPrefix, kPrefix + "/", kPrefix + "/.",
-             std::string("/home/a b"), std::string("/"), kPrefix + "copy/SND", kPrefix + "/SND/.."})
+    for (const std::string &folder :
+        {std::string("/home/a b"), std::string("/"), kPrefix + "copy/SND", kPrefix + "/../x"})
         record.addCreatedFolder(folder);
     EXPECT_EQ(record.text(), "");
+    for (const std::string &folder : {kPrefix, kPrefix + "/", kPrefix + "/.", kPrefix + "/SND/.."})
+        record.addCreatedFolder(folder);
+    record.addCreatedFolder(kPrefix + "/SND");
+    record.addFile(kPrefix + "/SND/Hit.wav");
+    EXPECT_EQ(record.text(), "File: SND/Hit.wav\r\nDir:  SND\r\nDir:  .\r\n");
 }
 
 TEST(RecordWriter, NormalisesPathsAndListsEachOnce)
@@ -175,16 +180,14 @@ TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
           // Relative, as this install writes them.
           "File: relative.txt\r\n"
           "Dir:  share/icons\r\n"
-          // Never taken over: outside the prefix, also relative, the prefix itself,
-          // empty, wrong case, one blank after "Dir:".
+          // The prefix itself: the first install made it.
+          "Dir:  .\r\n"
+          // Never taken over: outside the prefix, also relative, empty, wrong case, one
+          // blank after "Dir:".
           "File: /etc/passwd\r\n"
           "File: ../outside.txt\r\n"
           "Dir:  /home/a b\r\n"
           "Dir:  ..\r\n"
-          "Dir:  .\r\n"
-          "Dir:  "
-        + kPrefix
-        + "\r\n"
           "File: \r\n"
           "file: "
         + kPrefix
@@ -204,7 +207,7 @@ TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
         (std::vector<std::string>{"SND/Shot.wav", "old-only.txt", "relative.txt", "tarnwick"}));
     EXPECT_EQ(pathsOf(lines, "Dir"),
         (std::vector<std::string>{
-            "SND", "no-line-end", "share", "share/applications", "share/icons"}));
+            ".", "SND", "no-line-end", "share", "share/applications", "share/icons"}));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 # An install cut short by a full disk: into a small tmpfs of its own (in a mount namespace of
 # this test alone) that holds the uninstaller and the record but not the game. The install
 # fails; what it left is a whole uninstaller and its record, and that uninstaller, run by a
-# user, removes what arrived and itself, so that the folder is as empty as before.
+# user, removes what arrived, itself and the install folder it made.
 #   fulldisk.sh CMAKE BUILD TITLE UNINSTALL GAME
 # Exits 77 (skipped) where no mount namespace can be had.
 if [ -z "${TARNWICK_IN_NAMESPACE:-}" ]; then
@@ -60,6 +60,5 @@ e2e_log "install cut short: $(find "$prefix" -type f | wc -l) files arrived"
 
 e2e_start_x
 uninstall_at "$prefix"
-left=$(cd "$prefix" && find . -mindepth 1)
-[ -z "$left" ] || e2e_fail "after the uninstaller the install folder holds: $left"
-e2e_log "the uninstaller left by the cut-short install removed what arrived and itself"
+[ ! -e "$prefix" ] || e2e_fail "after the uninstaller the install folder stays: $(ls -A "$prefix")"
+e2e_log "the uninstaller left by the cut-short install removed what arrived, itself and its folder"

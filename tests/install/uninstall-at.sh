@@ -4,7 +4,7 @@
 # harness; needs `title`, the product title of the installed copy.
 
 # uninstall_at DIR: runs DIR's uninstaller from DIR, " Yes", then "Finish", and waits for it
-# and its script to be gone.
+# to be gone, with nothing left in the runtime folder.
 uninstall_at() {
     local dir=$1 deadline
     (cd "$dir" && exec ./uninstall) >"$e2e_work/game.log" 2>&1 &
@@ -34,7 +34,7 @@ uninstall_at() {
     [ "$game_status" -eq 0 ] || e2e_fail "the uninstaller exited with status $game_status"
     deadline=$(e2e_deadline 30)
     while [ -e "$dir/uninstall" ] || [ -n "$(ls -A "$XDG_RUNTIME_DIR")" ]; do
-        e2e_passed "$deadline" && e2e_fail "the uninstaller's executable or its script is still there"
+        e2e_passed "$deadline" && e2e_fail "the uninstaller's executable is still there, or something in the runtime folder"
         sleep 0.1
     done
 }

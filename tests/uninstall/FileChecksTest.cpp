@@ -101,11 +101,12 @@ TEST(Deletion, removesOnlyWhatItIsMeantForAndSaysWhyNot)
     EXPECT_TRUE(dir.has("target"));
 }
 
-TEST(Deletion, onlyMissingPermissionAndReadOnlyFailuresAreLasting)
+TEST(Deletion, onlyFailuresThatNoWaitMendsAreLasting)
 {
-    for (const int error : {EACCES, EPERM, EROFS})
+    for (const int error :
+        {EACCES, EPERM, EROFS, ENOTEMPTY, EEXIST, ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP, EINVAL})
         EXPECT_TRUE(tarnwick::isLastingFailure(error)) << error;
-    for (const int error : {0, ENOENT, ENOTEMPTY, EBUSY, EISDIR, EIO})
+    for (const int error : {0, ENOENT, EBUSY, EIO, EINTR})
         EXPECT_FALSE(tarnwick::isLastingFailure(error)) << error;
 }
 

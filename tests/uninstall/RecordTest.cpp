@@ -72,4 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Endings, RecordReading,
         ReadCase{"nul_byte", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
+TEST(RecordReading, cutsALineLongerThanTheLimitAndKeepsNoMoreOfIt)
+{
+    // Limit 4: a line of exactly 4 (also with its CR) is whole; 5 is too long, whatever its
+    // ending; the lines after it are read as ever.
+    std::istringstream in("abcd\r\nabcde\nabcd\r\r\n" + std::string(100000, 'x') + "\nlast");
+    InstallRecord record(in, 4);
+    const std::vector<std::pair<std::string, bool>> expected
+        = {{"abcd", false}, {"abcd", true}, {"abcd", true}, {"xxxx", true}, {"last", false}};
+    std::vector<std::pair<std::string, bool>> lines;
+    while (auto line = record.nextLine()) {
+        EXPECT_LE(line->capacity(), 64u) << "the rest of a long line was kept";
+        lines.emplace_back(*line, record.lastLineTooLong());
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(tarnwick::kMaxRecordLine, 6u + PATH_MAX);
+}
+
 } // namespace

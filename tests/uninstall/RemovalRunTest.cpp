@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
 #include "uninstall/RemovalRun.h"
+#include "tests/uninstall/LockedFolder.h"
 #include "tests/uninstall/TempDir.h"
 #include "tests/uninstall/TestScramble.h"
 #include "uninstall/Startup.h"
@@ -9,8 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -92,8 +92,11 @@ TEST_F(RemovalRunTest, removesTheListedEntriesInOrderWithItsMessages)
     dir.write("game/tarnwick");
     dir.write("game/SND/Shot.wav");
     dir.write("game/keep.txt");
-    const std::string absolute = dir.write("elsewhere/tarnwick.desktop").string();
-    install("File: tarnwick\r\nFile: SND/Shot.wav\r\nDir:  SND\r\nFile: " + absolute + "\r\n");
+    dir.write("game/share/tarnwick.desktop");
+    const std::string inside = dir.str() + "/game/share/tarnwick.desktop";
+    const std::string outside = dir.write("elsewhere/tarnwick.desktop").string();
+    install("File: tarnwick\r\nFile: SND/Shot.wav\r\nDir:  SND\r\nFile: " + outside
+        + "\r\nFile: " + inside + "\r\n");
 
     run();
 
@@ -105,39 +108,49 @@ TEST_F(RemovalRunTest, removesTheListedEntriesInOrderWithItsMessages)
         "text Now Removing File tarnwick...",
         "text Now Removing File SND/Shot.wav...",
         "text Now Removing Directory SND...",
-        "text Now Removing File " + absolute + "...",
+        "text Now Removing File " + inside + "...",
         "text Now Removing File " + info + "/Install_Info.txt...",
         "text Now Removing Directory " + info + "...",
-        "text Finished Removing Tarnwick.",
+        "text Finished Removing Tarnwick.\nKept 1 entry outside the install (see Details).",
         "default",
         "hide yes",
         "no Finish",
         "enable",
     };
     EXPECT_EQ(window.calls, expected);
+    EXPECT_EQ(outcome.kept, (std::vector<tarnwick::KeptEntry>{{outside, "outside the install"}}));
+    EXPECT_EQ(outcome.exitStatus(), 0);
+    EXPECT_FALSE(outcome.keepsUninstaller());
     EXPECT_EQ(vars.strInfoPath, info);
     for (const char *gone :
-        {"game/tarnwick", "game/SND", "elsewhere/tarnwick.desktop", "game/info"})
+        {"game/tarnwick", "game/SND", "game/share/tarnwick.desktop", "game/info"})
         EXPECT_FALSE(dir.has(gone)) << gone;
-    EXPECT_TRUE(dir.has("game/keep.txt"));
-    EXPECT_TRUE(dir.has("game/uninstall"));
-    EXPECT_TRUE(dir.has("elsewhere"));
+    for (const char *kept : {"game/keep.txt", "game/uninstall", "elsewhere/tarnwick.desktop"})
+        EXPECT_TRUE(dir.has(kept)) << kept;
     EXPECT_GT(window.eventRuns, 0) << "the window must get to repaint";
 }
 
 struct RecordCase
 {
     const char *name;
-    std::vector<std::string> setup; // files to create below game/; a trailing '/' makes a folder
-    std::string record;
+    // Made below game/ before the run: "x" a file, "x/" a folder, "x -> T" a link to T,
+    // "x => T" a hard link to T; "<root>" stands for the folder above game/.
+    std::vector<std::string> setup;
+    std::string record; // "<game>" and "<root>" are expanded
     std::string infoDir;
     std::vector<std::string> gone;
     std::vector<std::string> kept;
     std::vector<std::string> messages; // "<game>" stands for the install folder
-    bool waitsToItsLimit;
     Outcome ending;
     std::vector<std::string> stayed;
+    std::vector<tarnwick::KeptEntry> keptOnPurpose = {};
+    bool installFolderToGo = false;
 };
+
+void PrintTo(const RecordCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class RecordCases : public RemovalRunTest, public testing::WithParamInterface<RecordCase>
 {
@@ -145,24 +158,59 @@ class RecordCases : public RemovalRunTest, public testing::WithParamInterface<Re
 
 std::string expand(std::string text, const std::string &game)
 {
-    const std::string mark = "<game>";
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
-        text.replace(at, mark.size(), game);
+    for (const auto &[mark, value] : {std::pair<std::string, std::string>{"<game>", game},
+             {"<root>", std::filesystem::path(game).parent_path().string()}})
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+            text.replace(at, mark.size(), value);
     return text;
 }
 
-TEST_P(RecordCases, touchOnlyWhatIsListedAndSayWhatStayed)
+/// Every entry below `folder` with its kind and content (a link's target), for comparing
+/// byte for byte.
+std::map<std::string, std::string> snapshot(const std::filesystem::path &folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(e.path(), folder).string();
+        if (e.is_symlink())
+            entries[name] = "link " + std::filesystem::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            entries[name] = "folder";
+        else
+            entries[name] = "file "
+                + std::string(std::istreambuf_iterator<char>(
+                                  std::ifstream(e.path(), std::ios::binary).rdbuf()),
+                    {});
+    }
+    return entries;
+}
+
+TEST_P(RecordCases, touchOnlyWhatIsListedInsideTheInstallAndSayWhatStayed)
 {
     const RecordCase &c = GetParam();
+    const std::string gameFolder = dir.str() + "/game";
+    // Outside the install: whatever an entry does, this must stay byte for byte.
+    dir.write("decoy/victim.txt", "victim");
+    dir.write("decoy/sub/file", "sub file");
+    const auto decoy = snapshot(dir.path() / "decoy");
+    dir.mkdir("game");
     for (const auto &entry : c.setup) {
-        if (entry.back() == '/')
-            dir.mkdir("game/" + entry);
+        const std::string made = expand(entry, gameFolder);
+        if (const auto arrow = made.find(" -> "); arrow != std::string::npos)
+            std::filesystem::create_symlink(
+                made.substr(arrow + 4), gameFolder + "/" + made.substr(0, arrow));
+        else if (const auto hard = made.find(" => "); hard != std::string::npos)
+            std::filesystem::create_hard_link(
+                made.substr(hard + 4), gameFolder + "/" + made.substr(0, hard));
+        else if (made.back() == '/')
+            dir.mkdir("game/" + made);
         else
-            dir.write("game/" + entry);
+            dir.write("game/" + made);
     }
-    install(c.record, c.infoDir);
+    install(expand(c.record, gameFolder), c.infoDir);
 
-    const auto took = run();
+    // No case may wait: each entry is gone, kept, or refused for good.
+    const auto took = run(60s);
 
     std::vector<std::string> expected = {"Now Removing All Files And Directories..."};
     for (const auto &m : c.messages)
@@ -174,16 +222,28 @@ TEST_P(RecordCases, touchOnlyWhatIsListedAndSayWhatStayed)
     for (const auto &st : c.stayed)
         stayed.push_back(expand(st, game));
     EXPECT_EQ(outcome.stayed, stayed);
+    std::vector<tarnwick::KeptEntry> keptOnPurpose;
+    for (const auto &k : c.keptOnPurpose)
+        keptOnPurpose.push_back({expand(k.path, game), k.reason});
+    EXPECT_EQ(outcome.kept, keptOnPurpose);
+    EXPECT_EQ(outcome.removeInstallFolder, c.installFolderToGo);
     if (c.ending == Outcome::Finished) {
-        EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
+        EXPECT_TRUE(window.texts.back().starts_with("Finished Removing Tarnwick."));
+        EXPECT_EQ(outcome.exitStatus(), 0);
+        EXPECT_FALSE(outcome.keepsUninstaller());
+    }
+    // The text says the record stays exactly when it does.
+    if (c.ending == Outcome::Finished || c.ending == Outcome::EntriesStayed) {
+        EXPECT_EQ(window.texts.back().find("its record stay") != std::string::npos,
+            std::filesystem::exists(game + "/" + c.infoDir + "/Install_Info.txt"))
+            << window.texts.back();
     }
     for (const auto &g : c.gone)
         EXPECT_FALSE(dir.has("game/" + g)) << g;
     for (const auto &k : c.kept)
         EXPECT_TRUE(dir.has("game/" + k)) << k;
-    if (c.waitsToItsLimit) {
-        EXPECT_GE(took, kTestWaitLimit);
-    }
+    EXPECT_EQ(snapshot(dir.path() / "decoy"), decoy);
+    EXPECT_LT(took, 30s);
     EXPECT_EQ(window.calls.back(), "enable");
 }
 
@@ -191,50 +251,97 @@ const std::string kRecordSteps = "Now Removing File <game>/info/Install_Info.txt
 const std::string kFolderStep = "Now Removing Directory <game>/info...";
 
 const std::string kRecordFile = "<game>/info/Install_Info.txt";
+const std::string kOutside = "outside the install";
+const std::string kHoldsOthers = "holds files that were not installed";
+const std::string kLongLine = "File: " + std::string(5000, 'a');
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordCases,
     testing::Values(RecordCase{"empty_record", {"a"}, "", "info", {}, {"a", "uninstall", "info"},
-                        {}, false, Outcome::RecordEmpty, {kRecordFile}},
+                        {}, Outcome::RecordEmpty, {kRecordFile}},
         RecordCase{"prefixes_differing_in_case_or_blanks", {"a", "sub/"},
             "file: a\r\nFILE: a\r\nDir: sub\r\ndir:  sub\r\n", "info", {}, {"a", "sub", "info"}, {},
-            false, Outcome::RecordEmpty, {kRecordFile}},
+            Outcome::RecordEmpty, {kRecordFile}},
         RecordCase{"bare_file_prefix", {"a"}, "File: \r\nFile: a", "info", {"a", "info"},
             {"uninstall"},
-            {"Now Removing File ...", "Now Removing File a...", kRecordSteps, kFolderStep}, false,
+            {"Now Removing File ...", "Now Removing File a...", kRecordSteps, kFolderStep},
             Outcome::Finished, {}},
         RecordCase{"trailing_blanks_kept", {"a", "a  "}, "File: a  \r\n", "info", {"a  "}, {"a"},
-            {"Now Removing File a  ...", kRecordSteps, kFolderStep}, false, Outcome::Finished, {}},
-        // Whatever stays keeps the record for another run.
+            {"Now Removing File a  ...", kRecordSteps, kFolderStep}, Outcome::Finished, {}},
+        // Tried again once the files listed after it are gone.
         RecordCase{"files_after_their_folder", {"sub/x"}, "Dir:  sub\r\nFile: sub/x\r\n", "info",
-            {"sub/x"}, {"sub", "info/Install_Info.txt"},
-            {"Now Removing Directory sub...", "Now Removing File sub/x..."}, true,
-            Outcome::EntriesStayed, {"sub"}},
+            {"sub", "info"}, {},
+            {"Now Removing Directory sub...", "Now Removing File sub/x...", kRecordSteps,
+                kFolderStep},
+            Outcome::Finished, {}},
         RecordCase{"folder_entry_naming_a_file", {"a", "b"}, "Dir:  a\r\nFile: b\r\n", "info",
             {"b"}, {"a", "info/Install_Info.txt"},
-            {"Now Removing Directory a...", "Now Removing File b..."}, true, Outcome::EntriesStayed,
+            {"Now Removing Directory a...", "Now Removing File b..."}, Outcome::EntriesStayed,
             {"a"}},
         RecordCase{"file_entry_naming_a_folder", {"sub/"}, "File: sub\r\n", "info", {}, {"sub"},
-            {"Now Removing File sub...", kRecordSteps, kFolderStep}, false, Outcome::Finished, {}},
-        RecordCase{"entries_already_gone", {}, "File: none\r\nDir:  nodir\r\n", "info", {"info"},
-            {"uninstall"},
-            {"Now Removing File none...", "Now Removing Directory nodir...", kRecordSteps,
-                kFolderStep},
-            false, Outcome::Finished, {}},
+            {"Now Removing File sub...", kRecordSteps, kFolderStep}, Outcome::Finished, {}},
+        RecordCase{"entries_already_gone", {}, "File: none\r\nDir:  nodir\r\nFile: none/below\r\n",
+            "info", {"info"}, {"uninstall"},
+            {"Now Removing File none...", "Now Removing Directory nodir...",
+                "Now Removing File none/below...", kRecordSteps, kFolderStep},
+            Outcome::Finished, {}},
         // The uninstaller's own folder cannot go while it is in it, and is no failure.
         RecordCase{"record_in_the_uninstallers_folder", {"a"}, "File: a\r\n", "",
             {"a", "Install_Info.txt"}, {"uninstall"},
             {"Now Removing File a...", "Now Removing File <game>//Install_Info.txt...",
                 "Now Removing Directory <game>/..."},
-            true, Outcome::Finished, {}},
-        // The record goes, its folder does not: reported, and nothing is left to run again.
+            Outcome::Finished, {}},
+        // The record goes; its folder holds the user's file and is kept, which is no failure.
         RecordCase{"record_folder_holding_more", {"a", "info/mine"}, "File: a\r\n", "info",
             {"a", "info/Install_Info.txt"}, {"info/mine"},
-            {"Now Removing File a...", kRecordSteps, kFolderStep}, true, Outcome::EntriesStayed,
-            {"<game>/info"}},
+            {"Now Removing File a...", kRecordSteps, kFolderStep}, Outcome::Finished, {},
+            {{"<game>/info", kHoldsOthers}}},
         RecordCase{"line_feeds_and_a_last_line_without_ending", {"a", "b"}, "File: a\nFile: b",
             "info", {"a", "b", "info"}, {"uninstall"},
-            {"Now Removing File a...", "Now Removing File b...", kRecordSteps, kFolderStep}, false,
-            Outcome::Finished, {}}),
+            {"Now Removing File a...", "Now Removing File b...", kRecordSteps, kFolderStep},
+            Outcome::Finished, {}},
+        RecordCase{"absolute_inside", {"a"}, "File: <game>/a\r\n", "info", {"a", "info"}, {},
+            {"Now Removing File <game>/a...", kRecordSteps, kFolderStep}, Outcome::Finished, {}},
+        RecordCase{"absolute_outside", {},
+            "File: <root>/decoy/victim.txt\r\nDir:  <root>/decoy/sub\r\n", "info", {"info"}, {},
+            {kRecordSteps, kFolderStep}, Outcome::Finished, {},
+            {{"<root>/decoy/victim.txt", kOutside}, {"<root>/decoy/sub", kOutside}}},
+        RecordCase{"climbing_out", {"b"},
+            "File: ../decoy/victim.txt\r\nDir:  ../decoy/sub\r\nFile: ../game/b\r\n", "info",
+            {"info"}, {"b"}, {kRecordSteps, kFolderStep}, Outcome::Finished, {},
+            {{"../decoy/victim.txt", kOutside}, {"../decoy/sub", kOutside},
+                {"../game/b", kOutside}}},
+        RecordCase{"dot_dot_that_stays_inside", {"SND/x", "b"},
+            "File: SND/../b\r\nFile: ./SND/./x\r\n", "info", {"b", "SND/x"}, {"SND"},
+            {"Now Removing File SND/../b...", "Now Removing File ./SND/./x...", kRecordSteps,
+                kFolderStep},
+            Outcome::Finished, {}},
+        RecordCase{"through_a_linked_folder", {"link -> <root>/decoy"},
+            "File: link/victim.txt\r\nFile: link/sub/file\r\nDir:  link/sub\r\n", "info", {"info"},
+            {"link"},
+            {"Now Removing File link/victim.txt...", "Now Removing File link/sub/file...",
+                "Now Removing Directory link/sub...", kRecordSteps, kFolderStep},
+            Outcome::Finished, {},
+            {{"link/victim.txt", kOutside}, {"link/sub/file", kOutside}, {"link/sub", kOutside}}},
+        // A link loses itself, never its target; a hard link likewise.
+        RecordCase{"links_as_entries",
+            {"l -> <root>/decoy/victim.txt", "h => <root>/decoy/sub/file"},
+            "File: l\r\nFile: h\r\n", "info", {"l", "h", "info"}, {},
+            {"Now Removing File l...", "Now Removing File h...", kRecordSteps, kFolderStep},
+            Outcome::Finished, {}},
+        RecordCase{"folder_with_the_users_files", {"SND/Shot.wav", "SND/mine.txt"},
+            "File: SND/Shot.wav\r\nDir:  SND\r\n", "info", {"SND/Shot.wav", "info"},
+            {"SND/mine.txt"},
+            {"Now Removing File SND/Shot.wav...", "Now Removing Directory SND...", kRecordSteps,
+                kFolderStep},
+            Outcome::Finished, {}, {{"SND", kHoldsOthers}}},
+        RecordCase{"over_long_line", {"a"}, kLongLine + "\r\nFile: a\r\n", "info", {"a", "info"},
+            {}, {"Now Removing File a...", kRecordSteps, kFolderStep}, Outcome::Finished, {},
+            {{kLongLine.substr(0, 60) + "...", "line too long"}}},
+        // The install made its folder: it goes after the uninstaller, never during the run.
+        RecordCase{"the_install_folder_itself", {"a"}, "File: a\r\nDir:  .\r\n", "info",
+            {"a", "info"}, {"uninstall"},
+            {"Now Removing File a...", "Now Removing Directory ....", kRecordSteps, kFolderStep},
+            Outcome::Finished, {}, {}, true}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct RecordProblem
@@ -285,6 +392,12 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordProblems,
                 ::mkfifo(r.c_str(), 0600);
             },
             Outcome::RecordUnreadable, "(it is not a file)"},
+        RecordProblem{"too_large",
+            [](const std::string &r) {
+                std::ofstream(r, std::ios::binary | std::ios::trunc)
+                    << "File: a\r\n" + std::string(tarnwick::kMaxRecordSize, 'x');
+            },
+            Outcome::RecordUnreadable, "(it is larger than 8 MiB)"},
         RecordProblem{"random_bytes",
             [](const std::string &r) {
                 std::string bytes;
@@ -316,43 +429,6 @@ TEST_F(RemovalRunTest, relativeEntriesAreTakenAgainstTheUninstallersFolderNotThe
     EXPECT_TRUE(dir.has("home/tarnwick"));
     EXPECT_TRUE(dir.has("home/SND/Hit.wav"));
 }
-
-/// Makes a folder one whose entries cannot be deleted, by its mode or, for root, whom modes
-/// do not stop, by the immutable flag; undone by the destructor. `locked` is false where
-/// neither works here.
-class LockedFolder
-{
-public:
-    explicit LockedFolder(const std::string &folder) : path(folder) { locked = set(true); }
-    ~LockedFolder() { unlock(); }
-    LockedFolder(const LockedFolder &) = delete;
-    LockedFolder &operator=(const LockedFolder &) = delete;
-
-    void unlock()
-    {
-        if (locked)
-            set(false);
-        locked = false;
-    }
-    bool locked = false;
-
-private:
-    bool set(bool on)
-    {
-        if (::geteuid() != 0)
-            return ::chmod(path.c_str(), on ? 0555 : 0755) == 0;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return done;
-    }
-    std::string path;
-};
 
 TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishes)
 {
@@ -407,46 +483,59 @@ TEST(FinishedText, saysWhatHappenedInPlainWords)
     EXPECT_EQ(done.finishedText("Tarnwick 1.0"), "Finished Removing Tarnwick 1.0.");
     EXPECT_EQ(done.exitStatus(), 0);
 
-    RemovalOutcome stayed{Outcome::EntriesStayed, {"a", "b"}, "", false};
+    RemovalOutcome kept{Outcome::Finished, {},
+        {{"SND", "holds files that were not installed"},
+            {"share", "holds files that were not installed"}, {"/etc/x", "outside the install"},
+            {"File: aaa...", "line too long"}},
+        "", true};
+    EXPECT_EQ(kept.finishedText("T"),
+        "Finished Removing T.\nKept 2 folders that hold files that were not installed; kept 1 "
+        "entry outside the install; skipped 1 record line too long to name a path (see "
+        "Details).");
+    EXPECT_EQ(kept.exitStatus(), 0);
+    kept.kept.resize(1);
+    EXPECT_EQ(kept.finishedText("T"),
+        "Finished Removing T.\nKept 1 folder that holds files that were not installed (see "
+        "Details).");
+
+    RemovalOutcome stayed{Outcome::EntriesStayed, {"a", "b"}, {}, "", false};
     EXPECT_EQ(stayed.finishedText("Tarnwick 1.0"),
         "Could not remove 2 entries of Tarnwick 1.0 (see Details). Uninstall and its record "
         "stay: run it again once they can be removed.");
     EXPECT_EQ(stayed.exitStatus(), 8);
     EXPECT_TRUE(stayed.keepsUninstaller());
 
-    RemovalOutcome folderOnly{Outcome::EntriesStayed, {"/opt/t/info"}, "", true};
+    // The record went, its folder could not: nothing says the record stays.
+    RemovalOutcome folderOnly{Outcome::EntriesStayed, {"/opt/t/info"}, {}, "", true};
     EXPECT_EQ(folderOnly.finishedText("T"), "Could not remove 1 entry of T (see Details).");
     EXPECT_FALSE(folderOnly.keepsUninstaller());
     EXPECT_EQ(folderOnly.exitStatus(), 8);
 
-    RemovalOutcome unreadable{Outcome::RecordUnreadable, {"/r"}, "Permission denied", false};
+    RemovalOutcome unreadable{Outcome::RecordUnreadable, {"/r"}, {}, "Permission denied", false};
     EXPECT_EQ(unreadable.finishedText("T"),
         "Nothing was removed: the install record of T cannot be read (Permission denied). "
         "Uninstall stays.");
     EXPECT_EQ(unreadable.exitStatus(), 9);
-    RemovalOutcome empty{Outcome::RecordEmpty, {"/r"}, "", false};
+    RemovalOutcome empty{Outcome::RecordEmpty, {"/r"}, {}, "", false};
     EXPECT_EQ(empty.finishedText("T"),
         "Nothing was removed: the install record of T lists no file or folder. Uninstall stays.");
     EXPECT_EQ(empty.exitStatus(), 9);
 }
 
-TEST_F(RemovalRunTest, aWaitRetestsWhileEventsRunAndEndsOnceTheEntryIsGone)
+TEST_F(RemovalRunTest, anUninstallerLeftWithoutRecordOrItsFolderFinishesAndGoes)
 {
-    // The folder cannot go while x is in it; when something else removes it while the wait
-    // lets events run, the next test sees it gone and the run goes on long before the limit.
-    dir.write("game/sub/x");
-    install("Dir:  sub\r\n");
-    window.onEvents = [this] {
-        if (window.texts.back() == "Now Removing Directory sub...") {
-            std::error_code ignored;
-            std::filesystem::remove_all(game + "/sub", ignored);
-        }
-    };
+    // As after a run ended before Finish: the record and its folder gone, the game too.
+    install("File: a\r\n");
+    std::filesystem::remove_all(game + "/info");
 
-    const auto took = run(60s);
+    run();
 
-    EXPECT_LT(took, 30s);
-    EXPECT_FALSE(dir.has("game/sub"));
+    EXPECT_EQ(outcome.kind, Outcome::AlreadyRemoved);
+    EXPECT_EQ(outcome.exitStatus(), 0);
+    EXPECT_FALSE(outcome.keepsUninstaller());
+    EXPECT_EQ(window.texts,
+        (std::vector<std::string>{"Now Removing All Files And Directories...",
+            "Nothing to remove: Tarnwick was already removed."}));
     EXPECT_EQ(window.calls.back(), "enable");
 }
 

@@ -182,15 +182,18 @@ TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItClo
     // A folder entry naming a file cannot go; a long path shows elided in the middle.
     const std::string longName = std::string(200, 'x') + "-end";
     dir.write("game/" + longName);
+    // And an entry outside the install, kept and listed with its reason.
     dir.write("game/info/Install_Info.txt",
-        "File: tarnwick\r\nDir:  " + longName + "\r\nFile: SND/Hit.wav\r\nDir:  SND\r\n");
+        "File: tarnwick\r\nDir:  " + longName
+            + "\r\nFile: SND/Hit.wav\r\nDir:  SND\r\nFile: /nonexistent/x\r\n");
     dir.write("game/uninstall", "program");
 
     child<QPushButton>("cmdYes")->click();
 
     EXPECT_EQ(confirmText(),
         "Could not remove 1 entry of Tarnwick (see Details). Uninstall and its record stay: "
-        "run it again once they can be removed.");
+        "run it again once they can be removed.\nKept 1 entry outside the install (see "
+        "Details).");
     auto *details = child<QPushButton>("cmdDetails");
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(details->geometry(), QRect(152, 136, 89, 33));
@@ -215,7 +218,8 @@ TEST_F(WindowTest, whatStayedIsSaidListedAndKeepsTheUninstallerWhicheverWayItClo
         box->accept();
     });
     details->click();
-    EXPECT_EQ(listed, QStringList{QString::fromStdString(longName)});
+    EXPECT_EQ(listed,
+        (QStringList{QString::fromStdString(longName), "/nonexistent/x (outside the install)"}));
     EXPECT_EQ(elide, Qt::ElideMiddle);
     EXPECT_EQ(heading, "Not removed from Tarnwick:");
 

@@ -46,7 +46,7 @@ started+=($!)
 wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
-# The uninstaller's temporary folders, watched for anything it leaves behind.
+# The temporary and runtime folders, watched: the uninstaller writes nothing into them.
 export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -77,6 +77,7 @@ make_tree() { # make_tree ROOT
         echo "$f" >"$root/game/$f"
     done
     echo desktop >"$root/share/tarnwick.desktop"
+    # Listed by an absolute path outside the install: kept.
     echo other >"$root/share/other.desktop"
     printf 'File: tarnwick\r\nFile: SND/Shot.wav\r\nFile: SND/Hit.wav\r\nDir:  SND\r\n' \
         >"$root/game/info/Install_Info.txt"
@@ -92,6 +93,7 @@ removed_listing() { # removed_listing ROOT
     mkdir -p "$d/game/saves" "$d/share"
     for f in keep.txt saves/slot1; do echo "$f" >"$d/game/$f"; done
     echo other >"$d/share/other.desktop"
+    echo desktop >"$d/share/tarnwick.desktop"
     listing "$d"
     rm -rf "$d"
 }
@@ -133,13 +135,13 @@ dismiss() {
     sleep 0.3
     ended "$pid"
 }
-# The script is done once the executable is gone and the temporary folders are as before.
 temp_clean() { [ "$(temp_listing)" = "$temp_before" ]; }
-script_done() { [ ! -e "$1/game/uninstall" ] && temp_clean; }
+# Finish deletes the executable before the program ends, and nothing else appears anywhere.
+self_gone() { [ ! -e "$1/game/uninstall" ] && temp_clean; }
 temp_before=$(temp_listing)
 
 # The working folder of every run that is not started from its install folder: the user's
-# own files named like the uninstaller and its scripts, which must never change.
+# own files named like the uninstaller and like scripts, which must never change.
 home="$work/home"
 mkdir -p "$home"
 printf 'my own program\n' >"$home/uninstall"
@@ -150,7 +152,7 @@ home_unchanged() { [ "$(listing "$home")" = "$home_before" ] || fail "$1: the wo
 $(listing "$home")"; }
 
 # removal_run ROOT WORKING_DIR: " Yes" and "Finish" on ROOT's uninstaller started from that
-# folder; it must end with status 0, and its script must take the executable and leave nothing.
+# folder; it must end with status 0, its executable gone and nothing left anywhere.
 removal_run() {
     local root=$1 cwd=$2
     start_uninstaller "$root" "$cwd"
@@ -159,9 +161,11 @@ removal_run() {
     finish
     reap "$pid"
     [ "$status" -eq 0 ] || fail "exit status $status after Finish: $(cat "$root.stderr")"
-    wait_for 30 script_done "$root" || fail "the executable or the script is still there:
+    self_gone "$root" || fail "the executable is still there, or something was left:
 $(listing "$root/game")
 $(temp_listing)"
+    grep -qxF "  $root/share/tarnwick.desktop (outside the install)" "$root.stderr" ||
+        fail "the entry outside the install is not listed as kept: $(cat "$root.stderr")"
 }
 
 echo "== a whole run from a working folder holding the user's uninstall, Del.sh and Del.bat"
@@ -198,19 +202,30 @@ while run from elsewhere it held:
 $elsewhere_after"
 done
 
-echo "== another file in the uninstaller's place by the time the script runs"
-root="$work/replaced"
-make_tree "$root"
-start_uninstaller "$root" "$home"
-click "$yes_x"
-wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
-printf 'a new program\n' >"$root/game/uninstall.new"
-mv "$root/game/uninstall.new" "$root/game/uninstall"
-finish
-reap "$pid"
-[ "$status" -eq 0 ] || fail "exit status $status after Finish"
-wait_for 30 temp_clean || fail "the script did not end: $(temp_listing)"
-[ "$(cat "$root/game/uninstall")" = "a new program" ] || fail "the new file was deleted"
+echo "== another file, or a link to one, in the uninstaller's place at Finish"
+for kind in file link; do
+    root="$work/replaced-$kind"
+    make_tree "$root"
+    printf 'a new program\n' >"$work/new-$kind"
+    start_uninstaller "$root" "$home"
+    click "$yes_x"
+    wait_for 60 test ! -e "$root/game/info" || fail "$kind: the removal run did not reach its end"
+    if [ "$kind" = file ]; then
+        cp "$work/new-$kind" "$root/game/uninstall.new"
+        mv "$root/game/uninstall.new" "$root/game/uninstall"
+    else
+        mv "$root/game/uninstall" "$root/moved-uninstall"
+        ln -s "$work/new-$kind" "$root/game/uninstall"
+    fi
+    finish
+    reap "$pid"
+    [ "$status" -eq 0 ] || fail "$kind: exit status $status after Finish"
+    temp_clean || fail "$kind: something was left: $(temp_listing)"
+    [ "$(cat "$root/game/uninstall")" = "a new program" ] || fail "$kind: the new file was deleted"
+    [ "$(cat "$work/new-$kind")" = "a new program" ] || fail "$kind: the link's target changed"
+    grep -q 'is no longer this uninstaller; it stays' "$root.stderr" ||
+        fail "$kind: no word of what stayed: $(cat "$root.stderr")"
+done
 
 echo "== No right after the start"
 root="$work/no"
@@ -271,7 +286,7 @@ if "${mounter[@]}" sh -c "mount --bind '$root/game/SND' '$root/game/SND' && moun
     [ -x "$root/game/uninstall" ] || fail "the uninstaller went although entries stayed"
     [ -f "$root/game/info/Install_Info.txt" ] || fail "the record went although entries stayed"
     [ ! -e "$root/game/tarnwick" ] || fail "a writable entry stayed"
-    [ "$(temp_listing)" = "$temp_before" ] || fail "a kept uninstaller left a script"
+    [ "$(temp_listing)" = "$temp_before" ] || fail "a kept uninstaller left something behind"
     second_run "$root"
 else
     echo "   (no mount namespace here: read-only mount case left out)"
@@ -337,30 +352,51 @@ for kind in random missing; do
     [ "$(listing "$root")" = "$before" ] || fail "$kind: the tree changed"
 done
 
-echo "== Finish where the script cannot be written"
-root="$work/noscript"
-make_tree "$root"
-# Below a file, no folder can be made, not even by root. Qt then keeps a runtime folder of
-# its own in the temporary folder, so that one is this case's own.
+echo "== runtime and temporary folders open to everyone, or unusable"
+# The uninstaller uses neither: a folder another user can write changes nothing, and a file
+# in their place stops nothing. Qt, refusing a runtime folder that is not private, makes its
+# own private runtime-USER folder in the temporary folder before any code of ours runs; that
+# one is Qt's and left out of the comparison.
+mkdir -p "$work/open-run" "$work/open-tmp"
+chmod 777 "$work/open-run" "$work/open-tmp"
 echo file >"$work/a-file"
-mkdir "$work/noscript-tmp"
-XDG_RUNTIME_DIR="$work/a-file/run" TMPDIR="$work/noscript-tmp" start_uninstaller "$root" "$home"
+for kind in open unusable; do
+    root="$work/runtime-$kind"
+    make_tree "$root"
+    if [ "$kind" = open ]; then
+        run_dir="$work/open-run" tmp_dir="$work/open-tmp"
+    else
+        run_dir="$work/a-file" tmp_dir="$work/a-file"
+    fi
+    others() { listing "$work/open-run" && { listing "$work/open-tmp" | grep -v ' \./runtime-' || true; } && cat "$work/a-file"; }
+    others_before=$(others)
+    XDG_RUNTIME_DIR=$run_dir TMPDIR=$tmp_dir start_uninstaller "$root" "$home"
+    click "$yes_x"
+    wait_for 60 test ! -e "$root/game/info" || fail "$kind: the removal run did not reach its end"
+    finish
+    reap "$pid"
+    [ "$status" -eq 0 ] || fail "$kind: exit status $status: $(cat "$root.stderr")"
+    [ ! -e "$root/game/uninstall" ] || fail "$kind: the uninstaller stayed: $(cat "$root.stderr")"
+    [ "$(others)" = "$others_before" ] ||
+        fail "$kind: the runtime or temporary folder changed: $(others)"
+    [ "$(listing "$root")" = "$(removed_listing "$root")" ] || fail "$kind: the tree holds:
+$(listing "$root")"
+done
+
+echo "== an uninstaller whose record and its folder are already gone"
+root="$work/orphan"
+make_tree "$root"
+rm -rf "$root/game/info"
+before=$(listing "$root")
+start_uninstaller "$root" "$home"
 click "$yes_x"
-wait_for 60 test ! -e "$root/game/info" || fail "the removal run did not reach its end"
-# Clicks until one reaches the window, enabled again in the finished state.
-report_once() {
-    grep -q '^Error 5: cannot make a folder for the script' "$root.stderr" && return 0
-    click "$no_x" 2>/dev/null || true
-    sleep 0.5
-    grep -q '^Error 5: cannot make a folder for the script' "$root.stderr"
-}
-wait_for 30 report_once || fail "no error report: $(cat "$root.stderr")"
-wait_for 30 has_window '^Uninstall$' || fail "no error box"
-box=$(window_of '^Uninstall$')
-wait_for 20 dismiss || fail "the error box did not close on Return"
+wait_for 30 grep -qxF 'Nothing to remove: Tarnwick was already removed.' "$root.stderr" ||
+    fail "no word that it was removed: $(cat "$root.stderr")"
+finish
 reap "$pid"
-[ "$status" -eq 5 ] || fail "exit status $status when the script cannot be written"
-[ -x "$root/game/uninstall" ] || fail "the executable went although no script ran"
+[ "$status" -eq 0 ] || fail "orphan: exit status $status"
+[ "$(listing "$root")" = "$(printf '%s\n' "$before" | grep -vF ' ./game/uninstall')" ] ||
+    fail "orphan: more than the uninstaller went, or it stayed: $(listing "$root")"
 
 echo "== damaged trailer"
 root="$work/damaged"
@@ -401,7 +437,7 @@ close_once() {
 wait_for 20 close_once || fail "the window manager's close did not end the uninstaller"
 reap "$pid"
 [ "$status" -eq 0 ] || fail "exit status $status after the window manager's close"
-wait_for 30 script_done "$root" || fail "closed by the window manager, the uninstaller stayed: $(ls -la "$root/game"; temp_listing; cat "$root.stderr")"
+self_gone "$root" || fail "closed by the window manager, the uninstaller stayed: $(ls -la "$root/game"; temp_listing; cat "$root.stderr")"
 
 home_unchanged "all runs"
 echo "e2e uninstall: all passed"

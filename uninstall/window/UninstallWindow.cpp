@@ -12,18 +12,15 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -71,19 +68,9 @@ QString local(const std::string &text)
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool startScript(const std::string &script)
+std::string keptText(const KeptEntry &entry)
 {
-    QProcess process;
-    process.setProgram(QStringLiteral("sh"));
-    process.setArguments({QFile::decodeName(QByteArray::fromStdString(script))});
-    // Never the user's working folder: the script touches nothing but its own names.
-    process.setWorkingDirectory(QStringLiteral("/"));
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    // A session of its own: no terminal, and untouched by the uninstaller's end.
-    process.setChildProcessModifier([] { ::setsid(); });
-    return process.startDetached();
+    return entry.path + " (" + entry.reason + ")";
 }
 
 } // namespace
@@ -196,17 +183,20 @@ void UninstallWindow::cmdYesClick()
 {
     result = RemovalRun(state, *this).run();
     finished = true;
-    if (result.kind != RemovalOutcome::Kind::Finished) {
+    if (result.kind != RemovalOutcome::Kind::Finished || !result.kept.empty()) {
         // Also for whoever started it from a terminal, or reads its output afterwards.
         std::string report = result.finishedText(state.strTitle) + "\n";
         for (const std::string &path : result.stayed)
             report += "  " + path + "\n";
+        for (const KeptEntry &entry : result.kept)
+            report += "  " + keptText(entry) + "\n";
         std::fputs(report.c_str(), stderr);
         std::fflush(stderr);
     }
-    if (!result.stayed.empty()) {
-        // The longer texts of a run that left something take the room down to the buttons.
-        lblConfirm->setGeometry(twipRect(120, 1320, 4935, 690));
+    if (!result.stayed.empty() || !result.kept.empty()) {
+        // The longer texts of a run that left something take the room from just under the
+        // separator down to the buttons.
+        lblConfirm->setGeometry(twipRect(120, 1200, 4935, 825));
         cmdDetails->show();
     }
 }
@@ -225,7 +215,7 @@ int UninstallWindow::finish()
         return 0;
     if (result.keepsUninstaller())
         return result.exitStatus();
-    const int status = startSelfRemoval();
+    const int status = removeOwnExecutable();
     return status != 0 ? status : result.exitStatus();
 }
 
@@ -244,10 +234,13 @@ void UninstallWindow::showStayed()
     list->setObjectName(QStringLiteral("lstStayed"));
     list->setTextElideMode(Qt::ElideMiddle);
     list->setWordWrap(false);
-    for (const std::string &path : result.stayed) {
-        auto *item = new QListWidgetItem(local(path), list);
+    std::vector<std::string> shown = result.stayed;
+    for (const KeptEntry &entry : result.kept)
+        shown.push_back(keptText(entry));
+    for (const std::string &text : shown) {
+        auto *item = new QListWidgetItem(local(text), list);
         // The whole path where the list has to cut it short.
-        item->setToolTip(local(path));
+        item->setToolTip(local(text));
     }
     layout->addWidget(list);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
@@ -257,32 +250,24 @@ void UninstallWindow::showStayed()
     box.exec();
 }
 
-int UninstallWindow::startSelfRemoval()
+int UninstallWindow::removeOwnExecutable()
 {
-    std::string folder;
-    std::string script;
-    bool started = false;
-    try {
-        folder = makeScriptFolder(
-            scriptFolderBase(std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR")));
-        script = folder + "/" + std::string(kScriptName);
-        writeScript(script,
-            selfRemovalScript(state.strExePath, state.exeIdentity, script, folder,
-                QCoreApplication::applicationPid()));
-        if (!startScript(script))
-            throw UninstallError(ErrorNumber::ScriptNotStarted, "cannot start sh " + script);
-        started = true;
-        // Normally still there, as the first copy waits for this program to end.
-        if (FileExists(script) && !startScript(script))
-            throw UninstallError(ErrorNumber::ScriptNotStarted, "cannot start sh " + script);
-    } catch (const UninstallError &e) {
-        // A script that never ran leaves nothing behind.
-        if (!started && !folder.empty()) {
-            deleteFile(script);
-            removeFolder(folder);
-        }
-        reportError(e);
-        return static_cast<int>(e.number());
+    const SelfRemoval done = removeSelf(
+        state.strExePath, runningProgram(state.exeIdentity), result.removeInstallFolder);
+    switch (done.kind) {
+    case SelfRemoval::Kind::Removed:
+        break;
+    case SelfRemoval::Kind::NotTheSameFile:
+        // Someone put another file there: it is theirs and stays.
+        std::fprintf(stderr, "uninstall: %s is no longer this uninstaller; it stays\n",
+            state.strExePath.c_str());
+        break;
+    case SelfRemoval::Kind::Failed: {
+        const UninstallError error(ErrorNumber::SelfNotRemoved,
+            "cannot remove " + state.strExePath + ": " + std::strerror(done.error));
+        reportError(error);
+        return static_cast<int>(error.number());
+    }
     }
     return 0;
 }

@@ -16,9 +16,9 @@ class QPushButton;
 namespace tarnwick {
 
 /// The uninstaller's one window, `frmMain`: the question, then the removal run's progress,
-/// then "Finish", which hands the executable to the self-removal script. When something could
-/// not be removed, the finished state says so, lists it under Details and keeps the
-/// uninstaller; closing the finished window is the same as Finish.
+/// then "Finish", which deletes the uninstaller's own executable. When something could not be
+/// removed, the finished state says so, lists it under Details and keeps the uninstaller;
+/// what was kept on purpose is listed there too. Closing the finished window is Finish.
 class UninstallWindow : public QWidget, public RemovalWindow
 {
     Q_OBJECT
@@ -52,9 +52,10 @@ private:
     /// What Finish does: the self-removal unless the uninstaller must stay. Returns the exit
     /// status.
     int finish();
-    /// Writes and starts the self-removal script. Returns the exit status: 0, or the error
-    /// number after the error report.
-    int startSelfRemoval();
+    /// Deletes the uninstaller's executable (and the install folder when the install made
+    /// it and it is empty). Returns the exit status: 0, or the error number after the error
+    /// report.
+    int removeOwnExecutable();
 
     UninstallVars state;
     QPixmap banner;

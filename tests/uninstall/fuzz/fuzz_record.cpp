@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-// Any bytes as an install record: every line comes out in order, without its ending, and is
-// classified by its exact prefix with the rest unchanged.
+// Any bytes as an install record: every line comes out in order, without its ending, cut to
+// the limit and marked when longer, and is classified by its exact prefix with the rest
+// unchanged.
 #include "uninstall/InstallRecord.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -11,15 +13,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // A small limit, so that inputs of any size meet it.
+    constexpr std::size_t kLimit = 64;
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     std::istringstream in(bytes);
-    tarnwick::InstallRecord record(in);
+    tarnwick::InstallRecord record(in, kLimit);
     std::string joined;
     std::size_t lines = 0;
     while (const auto line = record.nextLine()) {
-        if (line->find('\n') != std::string::npos || ++lines > size + 1)
+        if (line->find('\n') != std::string::npos || ++lines > size + 1 || line->size() > kLimit)
             std::abort();
-        joined += *line;
+        joined += *line + (record.lastLineTooLong() ? "<cut>" : "") + "\n";
         const tarnwick::RecordEntry entry = tarnwick::parseRecordLine(*line);
         switch (entry.kind) {
         case tarnwick::RecordEntry::Kind::File:
@@ -36,14 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         }
     }
-    // Nothing but the line endings may be lost.
+    // Nothing but the line endings and what lies past the limit may be lost.
     std::string expected;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n')
-            continue;
-        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] == '\n'))
-            continue;
-        expected.push_back(bytes[i]);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        expected += line.size() > kLimit ? line.substr(0, kLimit) + "<cut>\n" : line + "\n";
+        start = end + 1;
     }
     if (joined != expected)
         std::abort();
