@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 #include <algorithm>
 #include <map>
 
@@ -475,6 +476,25 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(playsLocally(guest->flow()), netWaitMs);
         QCOMPARE(&host->flow(), static_cast<GameFlow *>(hostLink));
+    }
+
+    void aGuestThatReachesNoHostIsToldWhereItTriedAndWhatToCheck()
+    {
+        // A port that is ours and stays silent, as a host behind a closed firewall does.
+        QUdpSocket silent;
+        QVERIFY(silent.bind(QHostAddress::LocalHost, 0));
+        guest = newWindow();
+        auto link = std::make_unique<GuestLink>(
+            *guest, guestSession(silent.localPort()), QString::fromLatin1(loopback));
+        guest->setFlow(std::move(link));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            guest->errors.size(), std::size_t(1), net::Session::silenceLimitMs + 3000);
+        QCOMPARE(QString::fromStdString(guest->errors[0]),
+            QStringLiteral("The host at 127.0.0.1, UDP port %1, could not be reached (no answer "
+                           "for 3 seconds). Check the address, and that UDP port %1 is open on "
+                           "the host's firewall (and forwarded by its router, from the internet).")
+                .arg(silent.localPort()));
+        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(guest->flow()), netWaitMs);
     }
 
     void aSecondGuestIsRefusedWithTheReason()
