@@ -18,39 +18,13 @@ constexpr std::size_t headBytes = discoveryMagic.size() + 1 + 2;
 constexpr std::size_t queryBytes = headBytes;
 /// An answer adds the port and a name: its length byte and its units.
 constexpr std::size_t answerFixedBytes = headBytes + 2 + 1;
-constexpr char16_t replacementCharacter = 0xFFFD;
-
-bool isHigh(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLow(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-/// What a list of games must not draw: C0 and C1 controls, and the marks that turn the
-/// direction of the text after them (embeddings, overrides, isolates).
-bool isHidden(char16_t unit)
-{
-    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || (unit >= 0x202A && unit <= 0x202E)
-        || (unit >= 0x2066 && unit <= 0x2069);
-}
-
 /// Why a name may not be in an answer, or "" when it may.
 std::string nameFault(std::u16string_view name)
 {
     if (name.size() > gameNameUnits)
         return "a game's name is longer than " + std::to_string(gameNameUnits) + " units";
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (isHidden(name[i]))
-            return "a game's name holds a control character";
-        if (isHigh(name[i]) && i + 1 < name.size() && isLow(name[i + 1]))
-            ++i;
-        else if (isHigh(name[i]) || isLow(name[i]))
-            return "a game's name splits a character";
-    }
+    if (!isValidName(name))
+        return "a game's name splits a character or holds a control character";
     return {};
 }
 
@@ -133,22 +107,7 @@ DecodedDiscovery decodeDiscovery(std::span<const std::uint8_t> bytes)
 
 std::u16string gameName(std::u16string_view name)
 {
-    std::u16string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (isHidden(name[i]))
-            continue;
-        const bool pair = isHigh(name[i]) && i + 1 < name.size() && isLow(name[i + 1]);
-        const std::size_t units = pair ? 2 : 1;
-        if (out.size() + units > gameNameUnits)
-            break;
-        if (pair) {
-            out.append(name.substr(i, 2));
-            ++i;
-        } else {
-            out.push_back(isHigh(name[i]) || isLow(name[i]) ? replacementCharacter : name[i]);
-        }
-    }
-    return out;
+    return cutName(name, gameNameUnits);
 }
 
 AnswerBudget::AnswerBudget(int answersEachSecond)

@@ -53,8 +53,8 @@ class RouterPort : public QObject
 {
     Q_OBJECT
 public:
-    explicit RouterPort(std::uint16_t port, QObject *parent = nullptr,
-        int searchMs = PortMapper::defaultSearchMs);
+    explicit RouterPort(
+        std::uint16_t port, QObject *parent = nullptr, int searchMs = PortMapper::defaultSearchMs);
     ~RouterPort() override;
 
     /// Removes the mapping now; the game calls it when hosting ends or the window closes.

@@ -46,17 +46,27 @@ void setRates(benchmark::State &state, std::size_t bytes)
     state.counters["wire_B_per_s"] = (double(bytes) + datagramOverhead) * ticksPerSecond;
 }
 
-/// One tick's packet: encoded by the sender, decoded by the receiver.
-void encodeDecode(benchmark::State &state, const Message &message)
+/// A packet encoded by the sender and decoded by the receiver, over and over; its bytes.
+template <typename Sent, typename Encode, typename Decode>
+std::size_t roundTrips(benchmark::State &state, const Sent &sent, Encode encodeIt, Decode decodeIt)
 {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> packet = encode(message);
-        Decoded decoded = decode(packet);
+        const std::vector<std::uint8_t> packet = encodeIt(sent);
+        auto decoded = decodeIt(packet);
         benchmark::DoNotOptimize(decoded);
         bytes = packet.size();
     }
-    setRates(state, bytes);
+    return bytes;
+}
+
+/// One tick's packet, with the rates it makes.
+void encodeDecode(benchmark::State &state, const Message &message)
+{
+    setRates(state,
+        roundTrips(
+            state, message, [](const Message &m) { return encode(m); },
+            [](const std::vector<std::uint8_t> &p) { return decode(p); }));
 }
 
 void BM_HostStateEncodeDecode(benchmark::State &state)
@@ -76,14 +86,9 @@ void BM_DiscoveryAnswerEncodeDecode(benchmark::State &state)
 {
     const DiscoveryMessage answer
         = DiscoveryAnswer{protocolVersion, defaultPort, u"living-room-pc"};
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::vector<std::uint8_t> datagram = encodeDiscovery(answer);
-        DecodedDiscovery decoded = decodeDiscovery(datagram);
-        benchmark::DoNotOptimize(decoded);
-        bytes = datagram.size();
-    }
-    state.counters["packet_bytes"] = double(bytes);
+    state.counters["packet_bytes"] = double(roundTrips(
+        state, answer, [](const DiscoveryMessage &m) { return encodeDiscovery(m); },
+        [](const std::vector<std::uint8_t> &p) { return decodeDiscovery(p); }));
 }
 BENCHMARK(BM_DiscoveryAnswerEncodeDecode);
 

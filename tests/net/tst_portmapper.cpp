@@ -7,26 +7,20 @@
 // internet address) or "none". The router's internet address is only a text in its answers:
 // nothing is ever sent to it.
 #include "net/PortMapper.h"
+#include "tests/net/RouterLog.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 using tarnwick::net::PortMapper;
 using tarnwick::net::RouterPort;
+using tarnwick::test::routerLog;
+using tarnwick::test::routerWaitMs;
 
 namespace {
 
 QString routerKind;
 constexpr std::uint16_t gamePort = 47474;
-// Far above the fixture's answer, bounded so that a router that never answers ends the test.
-constexpr int signalWaitMs = 15000;
-
-QString routerLog()
-{
-    QFile file(qEnvironmentVariable("IGD_LOG"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 
@@ -45,7 +39,7 @@ private slots:
         RouterPort port(gamePort);
         QSignalSpy opened(&port, &RouterPort::opened);
         QSignalSpy failed(&port, &RouterPort::failed);
-        QVERIFY(opened.wait(signalWaitMs));
+        QVERIFY(opened.wait(routerWaitMs));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("100.128.0.7"));
         QVERIFY(port.isMapped());
@@ -85,7 +79,7 @@ private slots:
     {
         RouterPort port(gamePort);
         QSignalSpy failed(&port, &RouterPort::failed);
-        QVERIFY(failed.wait(signalWaitMs));
+        QVERIFY(failed.wait(routerWaitMs));
         QCOMPARE(failed.at(0).at(0).toString(),
             QStringLiteral("the router forwards UDP port 47474 to another computer already"));
         QVERIFY(!port.isMapped());
@@ -97,7 +91,7 @@ private slots:
     {
         RouterPort port(gamePort);
         QSignalSpy failed(&port, &RouterPort::failed);
-        QVERIFY(failed.wait(signalWaitMs));
+        QVERIFY(failed.wait(routerWaitMs));
         QCOMPARE(failed.at(0).at(0).toString(),
             QStringLiteral("the router's own internet address 10.0.0.1 is not a public one (is "
                            "there a second router before it?)"));
@@ -109,7 +103,7 @@ private slots:
         RouterPort port(gamePort, nullptr, 500);
         QSignalSpy failed(&port, &RouterPort::failed);
         QSignalSpy opened(&port, &RouterPort::opened);
-        QVERIFY(failed.wait(signalWaitMs));
+        QVERIFY(failed.wait(routerWaitMs));
         QCOMPARE(opened.count(), 0);
         QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("no router")));
     }

@@ -8,9 +8,9 @@
 #include "netplay/HostLink.h"
 #include "screens/Fonts.h"
 #include "screens/SetupScreen.h"
+#include "tests/net/RouterLog.h"
 #include "tests/screens/ScreensTestSupport.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,13 +20,6 @@ using namespace tarnwick::test;
 namespace {
 
 constexpr std::uint16_t gamePort = 47474;
-constexpr int routerWaitMs = 15000;
-
-QString routerLog()
-{
-    QFile file(qEnvironmentVariable("IGD_LOG"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 

@@ -1,30 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-// Any bytes as a discovery datagram: either refused with a reason, or a query or answer that
-// encodes back to exactly the same bytes.
+// Any bytes as a discovery datagram: refused with a reason, or a query or answer that encodes
+// back to exactly the same bytes; what is read always starts as discovery's.
 #include "net/Discovery.h"
+#include "tests/net/fuzz/RoundTrip.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
-#include <vector>
+
+using namespace tarnwick::net;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const tarnwick::net::DecodedDiscovery decoded = tarnwick::net::decodeDiscovery({data, size});
-    if (!decoded.message) {
-        if (decoded.error.empty())
-            std::abort();
-        return 0;
-    }
-    if (!decoded.error.empty() || !tarnwick::net::isDiscovery({data, size}))
-        std::abort();
-    try {
-        const std::vector<std::uint8_t> again = tarnwick::net::encodeDiscovery(*decoded.message);
-        if (again != std::vector<std::uint8_t>(data, data + size))
-            std::abort();
-    } catch (const std::invalid_argument &) {
-        std::abort(); // the decoder let through what may not be sent
-    }
+    fuzz::checkRoundTrip(
+        data, size,
+        [](const std::uint8_t *bytes, std::size_t length) {
+            DecodedDiscovery decoded = decodeDiscovery({bytes, length});
+            if (decoded.message && !isDiscovery({bytes, length}))
+                std::abort();
+            return decoded;
+        },
+        [](const DiscoveryMessage &message) { return encodeDiscovery(message); });
     return 0;
 }
