@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tarnwick developers
 # SPDX-License-Identifier: MIT
-# bench_soundcpu: the game's CPU in computer-against-computer matches without and with a sound
-# server; a script that drives the real game, run like the other benchmarks.
+# bench_soundcpu: the game's CPU, threads and wake-ups in computer-against-computer matches
+# with a sound server, with the sounds off and without a server; a script that drives the real
+# game, run like the other benchmarks.
 if(NOT TARGET tarnwick OR NOT TARGET screenprobe)
     return()
 endif()

@@ -4,7 +4,13 @@
 
 #include "media/PulseLibrary.h"
 
+#include <QByteArray>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
 
 namespace tarnwick {
 
@@ -12,7 +18,10 @@ namespace tarnwick {
 // client gives up on the server for good once it has gone away, and a sink per sound costs
 // a new stream, with two threads of its own, every time. Here one stream stays open and a
 // sound is two messages to the server (drop what is queued, then the new frames); nothing
-// waits for an answer, so the caller never blocks on the server.
+// waits for an answer, so the caller never blocks on the server. A server that cannot be
+// reached is tried again only after a wait (2 s, doubling up to 30 s) or once its socket has
+// appeared anew: every attempt costs a context, a read of the client configuration and a
+// socket, and the game asks for a sound at every shot.
 
 namespace {
 
@@ -63,6 +72,54 @@ void forget(const PulseLibrary &pa, pa_operation *operation)
         pa.pa_operation_unref(operation);
 }
 
+using Clock = std::chrono::steady_clock;
+constexpr Clock::duration firstRetryWait = std::chrono::seconds(2);
+constexpr Clock::duration longestRetryWait = std::chrono::seconds(30);
+
+/// The socket the client library tries first, where the environment names one: the one
+/// address of PULSE_SERVER when it is a local socket, else the per-user default. Empty where
+/// the server is elsewhere (a list, a network address): then only the wait counts.
+std::string serverSocket()
+{
+    if (const char *server = std::getenv("PULSE_SERVER"); server != nullptr && *server != '\0') {
+        const QByteArray address = QByteArray(server).trimmed();
+        if (address.contains(' ') || address.contains('\t'))
+            return {};
+        if (address.startsWith("unix:"))
+            return address.mid(5).toStdString();
+        return address.startsWith('/') ? address.toStdString() : std::string();
+    }
+    if (const char *runtime = std::getenv("PULSE_RUNTIME_PATH"); runtime != nullptr && *runtime)
+        return std::string(runtime) + "/native";
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime)
+        return std::string(runtime) + "/pulse/native";
+    return {};
+}
+
+/// Which file lies at the server's socket: a server that starts makes a new one.
+struct SocketMark
+{
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    long long changedNs = 0;
+
+    static SocketMark of(const std::string &path)
+    {
+        SocketMark mark;
+        struct stat info; // filled by a stat() that succeeds, read only then
+        if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
+            return mark;
+        mark.present = true;
+        mark.device = info.st_dev;
+        mark.inode = info.st_ino;
+        mark.changedNs = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+        return mark;
+    }
+
+    bool operator==(const SocketMark &) const = default;
+};
+
 } // namespace
 
 // Every member is used under the main loop's lock: by play() on the caller's thread and by
@@ -77,6 +134,11 @@ struct SoundOutput::Shared
     pa_stream *stream = nullptr;
     pa_sample_spec streamFormat{};
     std::shared_ptr<const WaveFile> waiting; ///< to be written once the stream is ready
+    enum class Attempt { pending, answered, failed } attempt = Attempt::pending; ///< this context's
+    Clock::duration retryWait = firstRetryWait; ///< after the next failed attempt
+    std::optional<Clock::time_point> retryAt; ///< no attempt before, unless the socket changes
+    std::string socketPath; ///< watched while waiting; empty: not known
+    SocketMark socketAtFailure;
 
     ~Shared()
     {
@@ -113,14 +175,50 @@ struct SoundOutput::Shared
 
     void connect()
     {
+        attempt = Attempt::pending;
         context = pa.pa_context_new(pa.pa_threaded_mainloop_get_api(loop), "Tarnwick");
-        if (context == nullptr)
+        if (context == nullptr) {
+            failed();
             return;
+        }
         pa.pa_context_set_state_callback(
-            context, [](pa_context *, void *self) { static_cast<Shared *>(self)->advance(); },
-            this);
-        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+            context,
+            [](pa_context *, void *self) { static_cast<Shared *>(self)->contextChanged(); }, this);
+        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
             dropContext();
+            failed(); // unless its state has said so already
+        }
+    }
+
+    void contextChanged()
+    {
+        const pa_context_state_t state = pa.pa_context_get_state(context);
+        if (state == PA_CONTEXT_READY) {
+            attempt = Attempt::answered;
+            retryWait = firstRetryWait;
+            retryAt.reset();
+        } else if (!PA_CONTEXT_IS_GOOD(state)) {
+            failed();
+        }
+        advance();
+    }
+
+    /// An attempt that found no server: the next one waits. (A server that answered and then
+    /// went away is tried again with the next sound.)
+    void failed()
+    {
+        if (attempt != Attempt::pending)
+            return;
+        attempt = Attempt::failed;
+        retryAt = Clock::now() + retryWait;
+        retryWait = std::min(retryWait * 2, longestRetryWait);
+        socketPath = serverSocket();
+        socketAtFailure = SocketMark::of(socketPath);
+    }
+
+    bool mustWait() const
+    {
+        return retryAt && Clock::now() < *retryAt && SocketMark::of(socketPath) == socketAtFailure;
     }
 
     void openStream(const pa_sample_spec &sample)
@@ -185,9 +283,14 @@ struct SoundOutput::Shared
             // stream's sound ends with it.
             dropStream();
         }
-        waiting = std::move(wave);
-        if (context == nullptr)
+        if (context == nullptr) {
+            if (mustWait()) {
+                waiting.reset(); // silence meanwhile, as without a server
+                return;
+            }
             connect();
+        }
+        waiting = std::move(wave);
         advance();
     }
 };
@@ -211,7 +314,10 @@ void SoundOutput::play(std::shared_ptr<const WaveFile> wave)
     Shared &s = *shared;
     const PulseLibrary &pa = s.pa;
     if (s.loop == nullptr) {
-        // Started with the first sound, so that a start without sound pays nothing for it.
+        // Started with the first sound, so that a start without sound pays nothing for it;
+        // silence before then has nothing to cut (the sounds off: no thread at all).
+        if (!wave)
+            return;
         s.loop = pa.pa_threaded_mainloop_new();
         if (s.loop != nullptr && pa.pa_threaded_mainloop_start(s.loop) < 0) {
             pa.pa_threaded_mainloop_free(s.loop);

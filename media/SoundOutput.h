@@ -10,8 +10,10 @@ namespace tarnwick {
 
 /// One playback stream to the sound server, kept open and fed one sound at a time; the caller
 /// never waits for the server (the client library talks to it from a thread of its own). A
-/// new sound cuts the one playing. Without a server, or after it went away, nothing is heard;
-/// the next sound tries the server again, so a server that came back is used from then on.
+/// new sound cuts the one playing. Without a server, or after it went away, nothing is heard.
+/// A server that went away is tried again with the next sound; one that could not be reached
+/// is tried again with the first sound after a wait (2 s, doubling up to 30 s), or at once
+/// when its socket has appeared anew, so a server that came back is used from then on.
 class SoundOutput
 {
 public:

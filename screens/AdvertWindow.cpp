@@ -9,6 +9,7 @@
 #include "screens/TaskBar.h"
 #include "screens/WebOpener.h"
 #include "screens/widgets/ClickLabel.h"
+#include "screens/widgets/PictureWidget.h"
 #include "screens/widgets/ShapeWidget.h"
 
 #include <QCloseEvent>
@@ -95,10 +96,10 @@ void AdvertWindow::reportResult(int result, const QString &address)
     showMessageBox(this, icon, text);
 }
 
-void AdvertWindow::paintEvent(QPaintEvent *)
+void AdvertWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), background);
+    paintPicture(painter, event->region(), background);
 }
 
 void AdvertWindow::closeEvent(QCloseEvent *event)

@@ -17,10 +17,12 @@
 #include "screens/Product.h"
 #include "screens/SetupScreen.h"
 #include "screens/XdgOpener.h"
+#include "screens/widgets/PictureWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScopedValueRollback>
@@ -239,10 +241,10 @@ bool MainWindow::overShown() const
     return later && later->fraOver->isVisible();
 }
 
-void MainWindow::paintEvent(QPaintEvent *)
+void MainWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), persistentDrawing);
+    paintPicture(painter, event->region(), persistentDrawing);
     // Once the first picture is out, the rest of the window is built.
     if (!later)
         QTimer::singleShot(0, this, [this] { laterScreens(); });

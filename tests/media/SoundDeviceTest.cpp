@@ -430,6 +430,7 @@ TEST_F(RealSound, ServerRestartedUnderARunningPlayerIsUsedFromTheNextSound)
     ASSERT_TRUE(server.ready()) << server.log().toStdString();
     recorder = std::make_unique<Recorder>(server);
     ASSERT_TRUE(recorder->started());
+    // Well within the wait that the failed attempt began: the server's new socket ends it.
     EXPECT_TRUE(player.PlayWav(path));
     EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
         << "the restarted server was not used; loud windows: " << recorder->loudWindows();
