@@ -26,35 +26,18 @@ measure() {
     m_wakes=$(awk -v w=$((w1 - w0)) -v ms=$((t1 - t0)) 'BEGIN { printf "%.0f", w / (ms / 1000) }')
 }
 
-# start_side ARGS...: one game from the repository root; sets side_pid, side_id and game_pid.
-start_side() {
-    (cd "$TARNWICK_SOURCE_ROOT" && exec "$TARNWICK_BIN" "$@") >>"$e2e_work/game.log" 2>&1 &
-    side_pid=$!
-    e2e_pids+=("$side_pid")
-    game_pid=$side_pid
-    e2e_wait_game_window "$main_w" "$main_h" 20
-    side_id=$win_id
-}
-
 stop_side() {
     e2e_stop_pid "$1"
     e2e_forget_pid "$1"
 }
 
-# to_play ID PID: from the intro to the play screen, Player 1 on Computer; Player 2 on
-# Computer too unless a guest plays it.
-to_play() {
-    local p1_heading guest=$3
+# to_player2 ID PID [guest]: from the intro to Player 2's setup screen, Player 1 on Computer,
+# and Player 2 on Computer too unless a guest plays it.
+to_player2() {
     game_pid=$2
     e2e_use_window "$1"
-    e2e_click $intro_next
-    e2e_wait_screen "Player 1's setup" 10 "${setup_human_chosen[@]}"
-    p1_heading=$(e2e_region_hash $heading)
-    e2e_click $setup_computer
-    e2e_wait_screen "Player 1 on Computer" 5 "${setup_computer_chosen[@]}"
-    e2e_click $setup_next
-    wait_player2_setup "$p1_heading"
-    if [ -z "$guest" ]; then
+    to_player2_setup computer
+    if [ -z "${3:-}" ]; then
         e2e_click $setup_computer
         e2e_wait_screen "Player 2 on Computer" 5 "${setup_computer_chosen[@]}"
     fi
@@ -63,13 +46,13 @@ to_play() {
 e2e_start_x >/dev/null
 e2e_start_wm >/dev/null
 
-start_side
+e2e_start_side "local game"
 e2e_use_window "$side_id"
 e2e_wait_screen "the local intro" 10 "${intro_screen[@]}"
 measure "$side_pid"
 local_intro_cpu=$m_cpu local_intro_wakes=$m_wakes
 echo "local game, intro: $m_cpu % of a core, $m_wakes wake-ups a second"
-to_play "$side_id" "$side_pid" ""
+to_player2 "$side_id" "$side_pid"
 e2e_click $setup_next
 e2e_wait_screen "the local play screen" 15 "${play_screen[@]}"
 measure "$side_pid"
@@ -77,19 +60,19 @@ local_play_cpu=$m_cpu local_play_wakes=$m_wakes
 echo "local game, play: $m_cpu % of a core, $m_wakes wake-ups a second"
 stop_side "$side_pid"
 
-start_side --host
+e2e_start_side host --host
 host_pid=$side_pid host_id=$side_id
 e2e_use_window "$host_id"
 e2e_wait_screen "the host's intro" 10 "${intro_screen[@]}"
 measure "$host_pid"
 host_intro_cpu=$m_cpu host_intro_wakes=$m_wakes
 echo "hosting, intro: $m_cpu % of a core, $m_wakes wake-ups a second"
-start_side --join 127.0.0.1
+e2e_start_side guest --join 127.0.0.1
 guest_pid=$side_pid guest_id=$side_id
 # Side by side, so that neither hides the other's clicks.
 xdotool windowmove --sync "$host_id" 10 420
 xdotool windowmove --sync "$guest_id" 520 420
-to_play "$host_id" "$host_pid" guest
+to_player2 "$host_id" "$host_pid" guest
 game_pid=$guest_pid
 e2e_use_window "$guest_id"
 e2e_wait_screen "the guest's intro" 10 "${intro_screen[@]}"

@@ -190,6 +190,23 @@ e2e_start_game() {
 
 e2e_game_alive() { e2e_alive "$game_pid"; }
 
+# e2e_start_side NAME ARGS...: one of several games at once (a host and its guest), from the
+# repository root, with its arguments; waits for its main window (main_w x main_h, from
+# layout.sh) and sets side_pid, side_id and game_pid. Every side writes to the one log that a
+# failure prints.
+e2e_start_side() {
+    local name=$1
+    shift
+    echo "== $name: tarnwick $*" >>"$e2e_work/game.log"
+    (cd "$TARNWICK_SOURCE_ROOT" && exec "$TARNWICK_BIN" "$@") >>"$e2e_work/game.log" 2>&1 &
+    side_pid=$!
+    e2e_pids+=("$side_pid")
+    game_pid=$side_pid
+    e2e_wait_game_window "$main_w" "$main_h" 20
+    side_id=$win_id
+    e2e_log "$name started (pid $side_pid, window $side_id)"
+}
+
 # e2e_find_windows NAME_REGEX: ids of the game's mapped windows with that name, one a line.
 e2e_find_windows() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null || true

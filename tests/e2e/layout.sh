@@ -70,11 +70,17 @@ open_game_at_intro() {
     e2e_wait_screen "the intro" 10 "${intro_screen[@]}"
 }
 
+# to_player2_setup [computer]: from the intro to Player 2's setup screen, Player 1 left on
+# Human or put on Computer.
 to_player2_setup() {
     local p1_heading
     e2e_click $intro_next
     e2e_wait_screen "Player 1's setup" 10 "${setup_human_chosen[@]}"
     p1_heading=$(e2e_region_hash $heading)
+    if [ "${1:-}" = computer ]; then
+        e2e_click $setup_computer
+        e2e_wait_screen "Player 1 on Computer" 5 "${setup_computer_chosen[@]}"
+    fi
     e2e_click $setup_next
     wait_player2_setup "$p1_heading"
 }

@@ -18,21 +18,6 @@ source "$(dirname "$0")/layout.sh"
 # The right end of a full health bar (133 pixels): gone after the first hit.
 p1_bar_end="$((frame + 4 + 131)) $((frame + 4 + 8))"
 
-# start_side NAME ARGS...: one game, from the repository root; sets side_pid and side_id.
-# Both games write to the one log that a failure prints.
-start_side() {
-    local name=$1
-    shift
-    echo "== $name: tarnwick $*" >>"$e2e_work/game.log"
-    (cd "$TARNWICK_SOURCE_ROOT" && exec "$TARNWICK_BIN" "$@") >>"$e2e_work/game.log" 2>&1 &
-    side_pid=$!
-    e2e_pids+=("$side_pid")
-    game_pid=$side_pid
-    e2e_wait_game_window "$main_w" "$main_h" 20
-    side_id=$win_id
-    e2e_log "$name started (pid $side_pid, window $side_id)"
-}
-
 # on SIDE: clicks, reads and waits refer to that side's window and process from now on.
 on() {
     case "$1" in
@@ -44,7 +29,7 @@ on() {
 e2e_start_x
 e2e_start_wm
 
-start_side host --host
+e2e_start_side host --host
 host_pid=$side_pid host_id=$side_id
 if [ "${1:-}" = join_window ]; then
     # As from the desktop menu's "Join a Network Game": the join window comes first. This
@@ -75,7 +60,7 @@ if [ "${1:-}" = join_window ]; then
     grep -q '127.0.0.1' "$XDG_CONFIG_HOME/Tarnwick/Tarnwick.conf" ||
         e2e_fail "the join window did not remember the address"
 else
-    start_side guest --join 127.0.0.1
+    e2e_start_side guest --join 127.0.0.1
     guest_pid=$side_pid guest_id=$side_id
 fi
 # Side by side below the Commands windows, which open at the screen's top-left.

@@ -5,4 +5,9 @@
 # but that namespace's loopback. Environment: TST_HOSTILE, HOSTILE_PEER (set by CTest).
 set -euo pipefail
 source "$(dirname "$0")/own-netns.sh"
+# Under AddressSanitizer freed blocks are held back for a while; they would count as growth of
+# the test's memory.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=1"
+fi
 exec "$TST_HOSTILE"

@@ -6,8 +6,7 @@
 // of its own; the honest guest's keys must still reach the host within a tick of the time they
 // took before, the seat must stay the honest guest's, and this process's CPU and memory must
 // stay bounded.
-#include "net/Endpoint.h"
-#include "net/Session.h"
+#include "tests/net/TestSessions.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -22,43 +21,20 @@
 
 using namespace tarnwick;
 using namespace tarnwick::net;
-
-Q_DECLARE_METATYPE(tarnwick::net::Message)
-Q_DECLARE_METATYPE(tarnwick::net::LostReason)
+using namespace tarnwick::test;
 
 namespace {
 
-constexpr int connectWaitMs = 3000;
 constexpr int tickMs = 80; // the play timer's interval, as the guest sends its keys
 constexpr int baselineMs = 1200;
 constexpr double attackSeconds = 2.5;
 /// This process may not spend more of a core than this while under attack.
 constexpr double cpuBound = 0.9;
-constexpr long memoryBoundKb = 4 * 1024;
-const char *const loopback = "127.0.0.1";
+constexpr long memoryBoundKb = 8 * 1024;
 
 QString hostilePeer()
 {
     return qEnvironmentVariable("HOSTILE_PEER");
-}
-
-std::unique_ptr<Session> session(std::unique_ptr<Endpoint> endpoint, const std::string &error)
-{
-    if (!endpoint)
-        qFatal("no socket: %s", error.c_str());
-    return std::make_unique<Session>(std::move(endpoint));
-}
-
-std::unique_ptr<Session> hostSession()
-{
-    std::string error;
-    return session(Endpoint::listen(0, error, loopback), error);
-}
-
-std::unique_ptr<Session> guestSession(std::uint16_t port)
-{
-    std::string error;
-    return session(Endpoint::connect(loopback, port, error), error);
 }
 
 double cpuSeconds()

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
 // Two sessions over loopback: joining, refusals, leaving, silence and bad bytes.
-#include "net/Endpoint.h"
-#include "net/Session.h"
+#include "tests/net/TestSessions.h"
 #include "tests/net/UdpRelay.h"
 
 #include <QElapsedTimer>
@@ -14,35 +13,12 @@
 
 using namespace tarnwick;
 using namespace tarnwick::net;
-
-Q_DECLARE_METATYPE(tarnwick::net::Message)
-Q_DECLARE_METATYPE(tarnwick::net::LostReason)
+using namespace tarnwick::test;
 
 namespace {
 
-constexpr int connectWaitMs = 3000;
 /// The silence limit, and time for the pump to notice it.
 constexpr int silenceWaitMs = Session::silenceLimitMs + 3000;
-const char *const loopback = "127.0.0.1";
-
-std::unique_ptr<Session> hostSession()
-{
-    std::string error;
-    auto endpoint = Endpoint::listen(0, error, loopback);
-    if (!endpoint)
-        qFatal("cannot listen: %s", error.c_str());
-    return std::make_unique<Session>(std::move(endpoint));
-}
-
-std::unique_ptr<Session> guestSession(
-    std::uint16_t port, const char *address = loopback, std::uint32_t version = protocolVersion)
-{
-    std::string error;
-    auto endpoint = Endpoint::connect(address, port, error, version);
-    if (!endpoint)
-        qFatal("cannot connect: %s", error.c_str());
-    return std::make_unique<Session>(std::move(endpoint));
-}
 
 /// The messages a session received, in order.
 struct Inbox
@@ -102,9 +78,11 @@ struct RawEnet
     }
     void send(const std::vector<std::uint8_t> &bytes, bool reliable = true)
     {
-        enet_peer_send(connectedPeer, reliable ? 0 : 1,
-            enet_packet_create(
-                bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0));
+        ENetPacket *packet = enet_packet_create(
+            bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        // A peer already dropped takes nothing.
+        if (enet_peer_send(connectedPeer, reliable ? 0 : 1, packet) != 0)
+            enet_packet_destroy(packet);
         enet_host_flush(host);
     }
     bool heard(const Message &message) const
