@@ -59,12 +59,15 @@ test)
             status=1
         fi
     }
-    check() { # check SCRIPT: one pass or fail in the summary
-        if bash "$1"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+    check() { # check SCRIPT [ARGS...]: one pass or fail in the summary
+        if bash "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
     }
     check tools/check-format.sh
     # Warnings fail the test builds; players' builds (run.sh game) only show them.
     build build -DTARNWICK_WERROR=ON
+    # What each folder may use, and the naming and lint rules, on this build's sources.
+    check tools/check-dependencies.sh build
+    check tools/check-tidy.sh build
     run_ctest build 600
     build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_BENCH=OFF -DTARNWICK_WERROR=ON
     # Leaks inside the system's own libraries (fontconfig, X, audio) are not ours to mend.

@@ -35,6 +35,7 @@ bool bindFunction(Function *&pointer, const char *name, const char *file, std::s
         FUNCTIONS(TARNWICK_TABLE_BIND)                                                             \
         return complete;                                                                           \
     }
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name, declared here.
 #define TARNWICK_TABLE_POINTER(function) decltype(&::function) function = nullptr;
 #define TARNWICK_TABLE_BIND(function)                                                              \
     complete = ::tarnwick::bindFunction(function, #function, file, error) && complete;

@@ -13,7 +13,7 @@
 
 namespace tarnwick {
 
-void StartMatch(MatchVars &v, MatchHost &host)
+void startMatch(MatchVars &v, MatchHost &host)
 {
     v.intCompStep
         = static_cast<std::int16_t>(v.strPlayers == bothComputers ? compSpreadBoth : compSpreadOne);
@@ -39,7 +39,7 @@ void StartMatch(MatchVars &v, MatchHost &host)
     host.focusPlaySurface();
 }
 
-void PlayTick(MatchVars &v, MatchHost &host, RandomSource &random)
+void playTick(MatchVars &v, MatchHost &host, RandomSource &random)
 {
     // Every step runs even when an earlier one ended the match; the host's own steps are
     // trapped here too, so that nothing escapes into the window's timer.

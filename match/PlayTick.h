@@ -9,9 +9,9 @@ namespace tarnwick {
 
 /// The match start: the "Play" branch of the screen switcher. It traps nothing: a run-time
 /// error (RunTimeError, e.g. "Overflow" on an absurd surface size) reaches the switcher's trap.
-void StartMatch(MatchVars &v, MatchHost &host);
+void startMatch(MatchVars &v, MatchHost &host);
 /// One play tick: keys, computer moves, drawing, shots, then pending events.
-void PlayTick(MatchVars &v, MatchHost &host, RandomSource &random);
+void playTick(MatchVars &v, MatchHost &host, RandomSource &random);
 
 /// Key events of the play surface, by key code; codes outside 0-255 are not stored.
 void keyDown(MatchVars &v, int keyCode);

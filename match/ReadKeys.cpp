@@ -38,7 +38,7 @@ void readPlayer1(MatchVars &v, MatchHost &host)
 
 } // namespace
 
-void MoveP2(MatchVars &v, const MatchHost &host)
+void moveP2(MatchVars &v, const MatchHost &host)
 {
     if (held(v, vkA) && v.intP2X > edgeMargin)
         v.intP2X = subtractInteger(v.intP2X, tankStep);
@@ -56,7 +56,7 @@ void MoveP2(MatchVars &v, const MatchHost &host)
         v.intP2Y = addInteger(v.intP2Y, tankStep);
 }
 
-void ReadToggleKeys(MatchVars &v, MatchHost &host)
+void readToggleKeys(MatchVars &v, MatchHost &host)
 {
     if (held(v, vkF1))
         v.blnShowBG = v.blnShowBG == vbTrue ? vbFalse : vbTrue;
@@ -78,11 +78,11 @@ void ReadKeys(MatchVars &v, MatchHost &host)
             host.setPlayTimerEnabled(false);
             host.ShowScreen(Screen::Over);
         }
-        ReadToggleKeys(v, host);
+        readToggleKeys(v, host);
         if (firstPlayerIs(v.strPlayers, humanKind))
             readPlayer1(v, host);
         if (lastPlayerIs(v.strPlayers, humanKind)) {
-            MoveP2(v, host);
+            moveP2(v, host);
             if (held(v, vk1))
                 FireP2(v, host);
         }

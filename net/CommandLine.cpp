@@ -46,6 +46,7 @@ std::string parseJoinTarget(const std::string &text, StartOptions &options)
         }
         if (options.address.find(':') == std::string::npos)
             return "--join " + text + ": only an IPv6 address goes in brackets";
+        // NOLINTNEXTLINE(bugprone-branch-clone): a bare IPv6 address, as given, like a name
     } else if (std::count(text.begin(), text.end(), ':') >= 2 && isIPv6Address(text)) {
         options.address = text;
     } else if (const std::size_t colon = text.find(':'); colon != std::string::npos) {

@@ -170,7 +170,7 @@ void Prediction::move(MatchVars &v, const MatchHost &host, std::uint8_t keys)
     scratch.intP2Y = v.intP2Y;
     setKeyBits(scratch, keys);
     try {
-        MoveP2(scratch, host);
+        moveP2(scratch, host);
     } catch (const std::exception &) {
         return; // the host reports its own rule errors; a guess simply stays put
     }

@@ -8,7 +8,7 @@ Startup prepareStart(const std::vector<std::string> &arguments, const std::strin
 {
     Startup start;
     ParsedCommandLine parsed = parseCommandLine(arguments);
-    auto stop = [&](int status, std::string message) {
+    auto stop = [&](int status, const std::string &message) {
         start.exitNow = true;
         start.exitStatus = status;
         start.error = program + ": " + message + "\n";

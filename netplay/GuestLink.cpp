@@ -139,7 +139,7 @@ void GuestLink::playTick()
     if (const std::optional<net::HostState> state = states.take())
         showState(*state);
     // F1 and F2 act on this window; Esc asks the host, which decides, to end the match.
-    trapErrors(host, [&] { ReadToggleKeys(v, host); });
+    trapErrors(host, [&] { readToggleKeys(v, host); });
     if (v.intKeys[vkEscape] != 0)
         link->send(net::Control{net::ControlAction::endMatch});
     const std::uint8_t keys = net::heldKeyBits(v);

@@ -175,7 +175,7 @@ void HostLink::playTick()
         // A tick that came late moves Player 2 now, as the guest's own picture already has it;
         // its fire joins this tick's.
         net::setKeyBits(v, keys);
-        trapErrors(rules, [&] { MoveP2(v, rules); });
+        trapErrors(rules, [&] { moveP2(v, rules); });
         fire = fire || (keys & net::bitFire) != 0;
     }
     net::setKeyBits(v, step.keys | (fire ? net::bitFire : 0));

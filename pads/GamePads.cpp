@@ -13,18 +13,18 @@ namespace tarnwick {
 
 namespace {
 constexpr std::array<std::pair<SDL_GameControllerButton, PadButton>, 7> buttons{{
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DPadUp},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DPadDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DPadRight},
-    {SDL_CONTROLLER_BUTTON_A, PadButton::South},
-    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
-    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::dPadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::dPadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::dPadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::dPadRight},
+    {SDL_CONTROLLER_BUTTON_A, PadButton::south},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::start},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::back},
 }};
 constexpr std::array<std::pair<SDL_GameControllerAxis, PadAxis>, 3> axes{{
-    {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::LeftX},
-    {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::LeftY},
-    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::RightTrigger},
+    {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::leftX},
+    {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::leftY},
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::rightTrigger},
 }};
 
 template <typename From, typename To, std::size_t N>
@@ -105,7 +105,7 @@ void GamePads::poll()
             if (const PadButton *button = lookUp(buttons, event.cbutton.button)) {
                 const bool down = event.cbutton.state == SDL_PRESSED;
                 padSlots.setButton(event.cbutton.which, *button, down);
-                if (*button == PadButton::South && down && seatOf(event.cbutton.which) != 0)
+                if (*button == PadButton::south && down && seatOf(event.cbutton.which) != 0)
                     emit mainButtonPressed();
             }
             break;

@@ -12,19 +12,19 @@ namespace tarnwick {
 using PadId = std::int32_t;
 
 enum class PadButton : std::uint8_t {
-    DPadUp,
-    DPadDown,
-    DPadLeft,
-    DPadRight,
-    South, ///< the bottom face button
-    Start,
-    Back,
+    dPadUp,
+    dPadDown,
+    dPadLeft,
+    dPadRight,
+    south, ///< the bottom face button
+    start,
+    back,
 };
 
 enum class PadAxis : std::uint8_t {
-    LeftX, ///< left stick, negative to the left
-    LeftY, ///< left stick, negative upward
-    RightTrigger, ///< 0 at rest
+    leftX, ///< left stick, negative to the left
+    leftY, ///< left stick, negative upward
+    rightTrigger, ///< 0 at rest
 };
 
 /// An axis reads -32768 to 32767 (a trigger 0 to 32767). A stick direction or the trigger
@@ -34,18 +34,18 @@ inline constexpr int axisDeadZone = 8192;
 
 /// What a pad's buttons and axes come to: each either pressed or not.
 enum class PadInput : std::uint8_t {
-    DPadUp,
-    DPadDown,
-    DPadLeft,
-    DPadRight,
-    StickUp,
-    StickDown,
-    StickLeft,
-    StickRight,
-    South,
-    RightTrigger,
-    Start,
-    Back,
+    dPadUp,
+    dPadDown,
+    dPadLeft,
+    dPadRight,
+    stickUp,
+    stickDown,
+    stickLeft,
+    stickRight,
+    south,
+    rightTrigger,
+    start,
+    back,
 };
 inline constexpr int padInputCount = 12;
 

@@ -28,28 +28,28 @@ int slotFor(int seat, const std::string &players, PadInput input)
 {
     if (seat != 1 && seat != 2)
         return noSlot;
-    if (input == PadInput::Start)
+    if (input == PadInput::start)
         return vkEscape;
-    if (input == PadInput::Back)
+    if (input == PadInput::back)
         return vkF2;
     if (seatIsComputer(seat, players))
         return noSlot;
     const PlayerKeys &keys = seatKeys[seat - 1];
     switch (input) {
-    case PadInput::DPadLeft:
-    case PadInput::StickLeft:
+    case PadInput::dPadLeft:
+    case PadInput::stickLeft:
         return keys.left;
-    case PadInput::DPadRight:
-    case PadInput::StickRight:
+    case PadInput::dPadRight:
+    case PadInput::stickRight:
         return keys.right;
-    case PadInput::DPadUp:
-    case PadInput::StickUp:
+    case PadInput::dPadUp:
+    case PadInput::stickUp:
         return keys.up;
-    case PadInput::DPadDown:
-    case PadInput::StickDown:
+    case PadInput::dPadDown:
+    case PadInput::stickDown:
         return keys.down;
-    case PadInput::South:
-    case PadInput::RightTrigger:
+    case PadInput::south:
+    case PadInput::rightTrigger:
         return keys.fire;
     default:
         return noSlot;
@@ -59,22 +59,22 @@ int slotFor(int seat, const std::string &players, PadInput input)
 PadInput inputOf(PadButton button)
 {
     switch (button) {
-    case PadButton::DPadUp:
-        return PadInput::DPadUp;
-    case PadButton::DPadDown:
-        return PadInput::DPadDown;
-    case PadButton::DPadLeft:
-        return PadInput::DPadLeft;
-    case PadButton::DPadRight:
-        return PadInput::DPadRight;
-    case PadButton::South:
-        return PadInput::South;
-    case PadButton::Start:
-        return PadInput::Start;
-    case PadButton::Back:
+    case PadButton::dPadUp:
+        return PadInput::dPadUp;
+    case PadButton::dPadDown:
+        return PadInput::dPadDown;
+    case PadButton::dPadLeft:
+        return PadInput::dPadLeft;
+    case PadButton::dPadRight:
+        return PadInput::dPadRight;
+    case PadButton::south:
+        return PadInput::south;
+    case PadButton::start:
+        return PadInput::start;
+    case PadButton::back:
         break;
     }
-    return PadInput::Back;
+    return PadInput::back;
 }
 
 } // namespace tarnwick

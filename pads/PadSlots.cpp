@@ -36,16 +36,16 @@ void PadSlots::setAxis(PadId pad, PadAxis axis, int value)
     const bool negative = value < -axisDeadZone;
     const bool positive = value > axisDeadZone;
     switch (axis) {
-    case PadAxis::LeftX:
-        setInput(pad, PadInput::StickLeft, negative);
-        setInput(pad, PadInput::StickRight, positive);
+    case PadAxis::leftX:
+        setInput(pad, PadInput::stickLeft, negative);
+        setInput(pad, PadInput::stickRight, positive);
         break;
-    case PadAxis::LeftY:
-        setInput(pad, PadInput::StickUp, negative);
-        setInput(pad, PadInput::StickDown, positive);
+    case PadAxis::leftY:
+        setInput(pad, PadInput::stickUp, negative);
+        setInput(pad, PadInput::stickDown, positive);
         break;
-    case PadAxis::RightTrigger:
-        setInput(pad, PadInput::RightTrigger, positive);
+    case PadAxis::rightTrigger:
+        setInput(pad, PadInput::rightTrigger, positive);
         break;
     }
 }
@@ -104,7 +104,7 @@ void PadSlots::setGuest(bool guest)
 PadSlots::Inputs PadSlots::holding(const Pad &pad) const
 {
     Inputs steady = pad.down & ~pad.ignored;
-    steady.reset(bit(PadInput::Back));
+    steady.reset(bit(PadInput::back));
     return steady | pad.fresh | pad.seen;
 }
 

@@ -42,7 +42,7 @@ AdvertWindow::AdvertWindow(WebOpener &webOpener, QString siteRoot)
     centreOnScreen(*this);
 
     // Created back to front, so the first row of the layout ends up frontmost.
-    shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::Rectangle,
+    shpBox = makeShape(this, QStringLiteral("shpBox"), ShapeWidget::Kind::rectangle,
         {0, 0, clientWidth, clientHeight}, SystemColor::windowBackground, false,
         SystemColor::windowText, boxBorder);
     lblClose = advertLabel(this, "lblClose", QStringLiteral("Close Window"), 11.25);

@@ -34,7 +34,7 @@ GameHost::~GameHost() = default;
 void GameHost::playTick()
 {
     // Its last step, processEvents, brings the health bars up to date.
-    PlayTick(with.vars, *this, with.random);
+    tarnwick::playTick(with.vars, *this, with.random);
 }
 
 int GameHost::pictureWidth(std::string_view name) const

@@ -26,7 +26,7 @@ IntroScreen::IntroScreen(MatchVars &matchVars, QWidget *parent)
     sizeToText(makeLabel(this, QStringLiteral("lblDisCRIntro"), noticeLine(),
                    layoutFont(arial, 8.25, false), SystemColor::inactiveBorder),
         168, 280);
-    makeShape(this, QStringLiteral("shpPlay1"), ShapeWidget::Kind::RoundedRectangle,
+    makeShape(this, QStringLiteral("shpPlay1"), ShapeWidget::Kind::roundedRectangle,
         {288, 232, 169, 41}, plainGrey, true, SystemColor::captionText, thinBorder);
     imgIntroBomb
         = makePicture(this, QStringLiteral("imgIntroBomb"), "introBomb", 80, scene.bombTop);

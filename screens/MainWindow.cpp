@@ -171,7 +171,7 @@ bool MainWindow::ShowScreen(Screen screen)
             laterScreens().fraLoading->showAndWait();
             break;
         case Screen::Play:
-            StartMatch(myVars, host());
+            startMatch(myVars, host());
             later->pads->keySlots().matchStarted();
             later->fraPlay->syncHealthBars(myVars);
             // The screen is painted only once this event is done: drawn here, its first

@@ -16,7 +16,7 @@ const QString winnerHeading = QStringLiteral("Game Over!  The Winner Was...");
 OverScreen::OverScreen(QWidget *parent) : ScreenFrame("fraOver", SystemColor::menuText, parent)
 {
     // Built back to front, so that the first row of the layout ends up in front.
-    makeShape(this, QStringLiteral("shpOverExit"), ShapeWidget::Kind::RoundedRectangle,
+    makeShape(this, QStringLiteral("shpOverExit"), ShapeWidget::Kind::roundedRectangle,
         {296, 216, 161, 41}, SystemColor::appWorkspace, true, SystemColor::activeBorder,
         buttonBorder);
     lblDisCongrats = makeLabel(this, QStringLiteral("lblDisCongrats"), winnerHeading,
@@ -25,7 +25,7 @@ OverScreen::OverScreen(QWidget *parent) : ScreenFrame("fraOver", SystemColor::me
     lblDisWinner = makeLabel(this, QStringLiteral("lblDisWinner"), QStringLiteral("Player 1"),
         layoutFont(arialBlack, 21.75, true), SystemColor::highlightText, Qt::AlignHCenter);
     sizeToText(lblDisWinner, 155, 40);
-    makeShape(this, QStringLiteral("shpOverNew"), ShapeWidget::Kind::RoundedRectangle,
+    makeShape(this, QStringLiteral("shpOverNew"), ShapeWidget::Kind::roundedRectangle,
         {296, 168, 161, 41}, SystemColor::appWorkspace, true, SystemColor::activeBorder,
         buttonBorder);
     auto *lblOverNew

@@ -30,13 +30,13 @@ PlayScreen::PlayScreen(QWidget *parent)
     picPlay = new PlaySurface(this);
     picPlay->setObjectName(QStringLiteral("picPlay"));
     picPlay->move(8, 24);
-    makeShape(this, QStringLiteral("shpP1BG"), ShapeWidget::Kind::Rectangle, {4, 4, 133, 17},
+    makeShape(this, QStringLiteral("shpP1BG"), ShapeWidget::Kind::rectangle, {4, 4, 133, 17},
         SystemColor::activeBorder, true, SystemColor::windowText, thinBorder);
-    makeShape(this, QStringLiteral("shpP2BG"), ShapeWidget::Kind::Rectangle, {336, 272, 133, 17},
+    makeShape(this, QStringLiteral("shpP2BG"), ShapeWidget::Kind::rectangle, {336, 272, 133, 17},
         SystemColor::activeBorder, true, SystemColor::windowText, thinBorder);
-    shpP2TOP = makeShape(this, QStringLiteral("shpP2TOP"), ShapeWidget::Kind::Rectangle,
+    shpP2TOP = makeShape(this, QStringLiteral("shpP2TOP"), ShapeWidget::Kind::rectangle,
         {336, 272, 133, 17}, SystemColor::highlight, true, SystemColor::windowText, thinBorder);
-    shpP1TOP = makeShape(this, QStringLiteral("shpP1TOP"), ShapeWidget::Kind::Rectangle,
+    shpP1TOP = makeShape(this, QStringLiteral("shpP1TOP"), ShapeWidget::Kind::rectangle,
         {4, 4, 133, 17}, SystemColor::highlight, true, SystemColor::windowText, thinBorder);
     lblDisP1 = makeLabel(this, QStringLiteral("lblDisP1"), QStringLiteral("Player 1"),
         layoutFont(arial, 9, true), SystemColor::highlightText);

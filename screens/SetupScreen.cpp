@@ -29,11 +29,11 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
 
     // Built back to front, so that the first row of the layout ends up in front.
     makePicture(this, name("imgSideTankP%1"), "sideTank", 40, 32);
-    shpHuman = makeShape(this, name("shpP%1Human"), ShapeWidget::Kind::RoundedRectangle,
+    shpHuman = makeShape(this, name("shpP%1Human"), ShapeWidget::Kind::roundedRectangle,
         {24, 64, 161, 41}, SystemColor::highlight, true, SystemColor::captionText, chosenBorder);
     // The Next faces are numbered on from the intro's shpPlay1.
     makeShape(this, QStringLiteral("shpPlay%1").arg(player + 1),
-        ShapeWidget::Kind::RoundedRectangle, {288, 232, 169, 41}, plainGrey, true,
+        ShapeWidget::Kind::roundedRectangle, {288, 232, 169, 41}, plainGrey, true,
         SystemColor::captionText, thinBorder);
     auto *next = makeLabel<ClickLabel>(this, name("lblP%1Play"), QStringLiteral("Next"),
         layoutFont(arial, 20.25, true), SystemColor::buttonText, Qt::AlignHCenter);
@@ -41,7 +41,7 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
     humanLabel = makeLabel<ClickLabel>(this, name("lblDisP%1Human"), QStringLiteral("Human"),
         layoutFont(arial, 18, true), SystemColor::highlightText, Qt::AlignHCenter);
     humanLabel->setGeometry(24, 68, 161, 41);
-    shpComp = makeShape(this, name("shpP%1Comp"), ShapeWidget::Kind::RoundedRectangle,
+    shpComp = makeShape(this, name("shpP%1Comp"), ShapeWidget::Kind::roundedRectangle,
         {240, 64, 161, 41}, SystemColor::highlight, false, SystemColor::captionText, thinBorder);
     sizeToText(makeLabel(this, name("lblDisP%1Main"), name("Player %1:"),
                    layoutFont(arial, 20.25, true), SystemColor::inactiveBorder),

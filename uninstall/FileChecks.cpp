@@ -34,9 +34,9 @@ bool FileExists(const std::string &path)
 bool DirExists(const std::string &path)
 {
     const Presence presence = lookUp(path);
-    if (presence == Presence::Unknown)
+    if (presence == Presence::unknown)
         throw std::system_error(errno, std::generic_category(), "lookup of " + path);
-    return presence != Presence::Absent;
+    return presence != Presence::absent;
 }
 
 int deleteFile(const std::string &path)
@@ -75,13 +75,13 @@ bool isLastingFailure(int error)
 Presence lookUp(const std::string &path)
 {
     if (!representable(path))
-        return Presence::Absent;
+        return Presence::absent;
     struct stat info
     {
     };
     if (::lstat(path.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? Presence::Folder : Presence::NotFolder;
-    return errno == ENOENT || errno == ENOTDIR ? Presence::Absent : Presence::Unknown;
+        return S_ISDIR(info.st_mode) ? Presence::folder : Presence::notFolder;
+    return errno == ENOENT || errno == ENOTDIR ? Presence::absent : Presence::unknown;
 }
 
 FileIdentity identify(const std::string &path)

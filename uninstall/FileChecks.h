@@ -32,7 +32,7 @@ int removeFolder(const std::string &path);
 bool isLastingFailure(int error);
 
 /// What a lookup that follows no link finds at `path`; Unknown when the lookup itself fails.
-enum class Presence { Absent, Folder, NotFolder, Unknown };
+enum class Presence { absent, folder, notFolder, unknown };
 Presence lookUp(const std::string &path);
 
 /// Device, inode, type and mode, size and modification time of a file, taken without

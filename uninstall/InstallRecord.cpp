@@ -23,10 +23,10 @@ std::string normalPath(const std::string &path)
 
 RecordEntry parseRecordLine(std::string_view line)
 {
-    if (line.starts_with(kFilePrefix))
-        return {RecordEntry::Kind::File, std::string(line.substr(kFilePrefix.size()))};
-    if (line.starts_with(kDirPrefix))
-        return {RecordEntry::Kind::Dir, std::string(line.substr(kDirPrefix.size()))};
+    if (line.starts_with(filePrefix))
+        return {RecordEntry::Kind::file, std::string(line.substr(filePrefix.size()))};
+    if (line.starts_with(dirPrefix))
+        return {RecordEntry::Kind::dir, std::string(line.substr(dirPrefix.size()))};
     return {};
 }
 

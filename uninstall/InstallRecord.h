@@ -11,17 +11,17 @@
 
 namespace tarnwick {
 
-inline constexpr std::string_view kFilePrefix = "File: ";
-inline constexpr std::string_view kDirPrefix = "Dir:  ";
+inline constexpr std::string_view filePrefix = "File: ";
+inline constexpr std::string_view dirPrefix = "Dir:  ";
 /// The longest line that can name a path: the prefix and PATH_MAX bytes. A longer line is a
 /// bad entry, and no more of it than this is kept.
-inline constexpr std::size_t kMaxRecordLine = kFilePrefix.size() + PATH_MAX;
+inline constexpr std::size_t maxRecordLine = filePrefix.size() + PATH_MAX;
 
 /// One line of the install record, classified by its first six characters.
 struct RecordEntry
 {
-    enum class Kind { File, Dir, Other };
-    Kind kind = Kind::Other;
+    enum class Kind { file, dir, other };
+    Kind kind = Kind::other;
     /// The rest of the line after the prefix, unchanged (blanks kept); empty for Other.
     std::string path;
 };
@@ -43,7 +43,7 @@ std::string normalPath(const std::string &path);
 class InstallRecord
 {
 public:
-    explicit InstallRecord(std::istream &stream, std::size_t maxLine = kMaxRecordLine)
+    explicit InstallRecord(std::istream &stream, std::size_t maxLine = maxRecordLine)
         : in(stream), limit(maxLine)
     { }
 

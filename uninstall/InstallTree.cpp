@@ -14,7 +14,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int kWalkFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr int walkFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 std::vector<std::string> split(const std::string &path)
 {
@@ -50,7 +50,7 @@ EntryPlace placeEntry(const std::string &installFolder, const std::string &entry
         const std::vector<std::string> base = split(normalPath(installFolder));
         const std::vector<std::string> whole = split(normalPath(entry));
         if (whole.size() < base.size() || !std::equal(base.begin(), base.end(), whole.begin()))
-            return {EntryPlace::Kind::Outside, {}};
+            return {EntryPlace::Kind::outside, {}};
         parts.assign(whole.begin() + static_cast<std::ptrdiff_t>(base.size()), whole.end());
     } else {
         for (std::string &part : split(entry)) {
@@ -59,7 +59,7 @@ EntryPlace placeEntry(const std::string &installFolder, const std::string &entry
             if (part == "..") {
                 // Climbing above the install folder leaves it, even if it comes back in.
                 if (parts.empty())
-                    return {EntryPlace::Kind::Outside, {}};
+                    return {EntryPlace::Kind::outside, {}};
                 parts.pop_back();
                 continue;
             }
@@ -67,15 +67,15 @@ EntryPlace placeEntry(const std::string &installFolder, const std::string &entry
         }
     }
     if (parts.empty())
-        return {EntryPlace::Kind::InstallFolder, {}};
-    return {EntryPlace::Kind::Inside, std::move(parts)};
+        return {EntryPlace::Kind::installFolder, {}};
+    return {EntryPlace::Kind::inside, std::move(parts)};
 }
 
 EntryParent::EntryParent(int rootFd, const std::vector<std::string> &parts)
     : folder(rootFd), last(parts.back())
 {
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        const int next = ::openat(folder, parts[i].c_str(), kWalkFlags);
+        const int next = ::openat(folder, parts[i].c_str(), walkFlags);
         if (next < 0) {
             const int error = errno;
             struct stat info
@@ -85,11 +85,11 @@ EntryParent::EntryParent(int rootFd, const std::vector<std::string> &parts)
             if ((error == ENOTDIR || error == ELOOP)
                 && ::fstatat(folder, parts[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
                 && S_ISLNK(info.st_mode))
-                state = Status::ThroughLink;
+                state = Status::throughLink;
             else if (meansNothingThere(error))
-                state = Status::Missing;
+                state = Status::missing;
             else
-                state = Status::Failed;
+                state = Status::failed;
             failure = error;
             break;
         }
@@ -98,7 +98,7 @@ EntryParent::EntryParent(int rootFd, const std::vector<std::string> &parts)
         folder = next;
         owned = true;
     }
-    if (state != Status::Open && owned) {
+    if (state != Status::open && owned) {
         ::close(folder);
         owned = false;
         folder = -1;
@@ -113,30 +113,30 @@ EntryParent::~EntryParent()
 
 Presence EntryParent::presence() const
 {
-    if (state == Status::Missing)
-        return Presence::Absent;
-    if (state != Status::Open)
-        return Presence::Unknown;
+    if (state == Status::missing)
+        return Presence::absent;
+    if (state != Status::open)
+        return Presence::unknown;
     struct stat info
     {
     };
     if (::fstatat(folder, last.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-        return S_ISDIR(info.st_mode) ? Presence::Folder : Presence::NotFolder;
-    return meansNothingThere(errno) ? Presence::Absent : Presence::Unknown;
+        return S_ISDIR(info.st_mode) ? Presence::folder : Presence::notFolder;
+    return meansNothingThere(errno) ? Presence::absent : Presence::unknown;
 }
 
 int EntryParent::remove(bool asFolder) const
 {
-    if (state == Status::Missing)
+    if (state == Status::missing)
         return ENOENT;
-    if (state != Status::Open)
+    if (state != Status::open)
         return failure;
     return ::unlinkat(folder, last.c_str(), asFolder ? AT_REMOVEDIR : 0) == 0 ? 0 : errno;
 }
 
 int openFolder(const std::string &path)
 {
-    return ::open(path.c_str(), kWalkFlags);
+    return ::open(path.c_str(), walkFlags);
 }
 
 } // namespace tarnwick

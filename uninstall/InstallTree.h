@@ -17,15 +17,15 @@ struct EntryPlace
 {
     enum class Kind {
         /// Below the install folder, by `parts`.
-        Inside,
+        inside,
         /// The install folder itself.
-        InstallFolder,
+        installFolder,
         /// Absolute elsewhere, or climbing out with "..".
-        Outside,
+        outside,
         /// An empty path, or one holding a NUL: it names nothing.
-        Nothing,
+        nothing,
     };
-    Kind kind = Kind::Nothing;
+    Kind kind = Kind::nothing;
     /// The names below the install folder, "." and ".." already taken out.
     std::vector<std::string> parts;
 };
@@ -41,13 +41,13 @@ class EntryParent
 public:
     enum class Status {
         /// `fd()` is the entry's folder.
-        Open,
+        open,
         /// A folder on the way is missing or is not a folder: nothing is at the entry.
-        Missing,
+        missing,
         /// A folder on the way is a link: the entry lies outside the install.
-        ThroughLink,
+        throughLink,
         /// A folder on the way cannot be opened; `error()` says why.
-        Failed,
+        failed,
     };
 
     /// `rootFd` is the install folder, open; `parts` is not empty.
@@ -69,7 +69,7 @@ public:
 private:
     int folder = -1;
     bool owned = false;
-    Status state = Status::Open;
+    Status state = Status::open;
     int failure = 0;
     std::string last;
 };

@@ -22,10 +22,10 @@ namespace tarnwick {
 namespace {
 
 // Between two tests of a wait: long enough not to spin, short enough to feel instant.
-constexpr std::chrono::milliseconds kRetestPause{5};
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::chrono::milliseconds retestPause{5};
+constexpr std::size_t readChunk = 64 * 1024;
 // How much of a line too long to name a path the Details list shows.
-constexpr std::size_t kShownOfLongLine = 60;
+constexpr std::size_t shownOfLongLine = 60;
 
 struct RecordText
 {
@@ -36,7 +36,7 @@ struct RecordText
 };
 
 // The whole record, read before anything is removed, so that a record that cannot be read
-// is known before the first deletion. Never more than kMaxRecordSize bytes are kept.
+// is known before the first deletion. Never more than maxRecordSize bytes are kept.
 RecordText readRecord(const std::string &path)
 {
     RecordText out;
@@ -52,7 +52,7 @@ RecordText readRecord(const std::string &path)
         return out;
     }
     const std::string tooLarge
-        = "it is larger than " + std::to_string(kMaxRecordSize / (1024 * 1024)) + " MiB";
+        = "it is larger than " + std::to_string(maxRecordSize / (1024 * 1024)) + " MiB";
     struct stat info
     {
     };
@@ -60,10 +60,10 @@ RecordText readRecord(const std::string &path)
         out.reason = std::strerror(errno);
     } else if (!S_ISREG(info.st_mode)) {
         out.reason = "it is not a file";
-    } else if (static_cast<unsigned long long>(info.st_size) > kMaxRecordSize) {
+    } else if (static_cast<unsigned long long>(info.st_size) > maxRecordSize) {
         out.reason = tooLarge;
     } else {
-        std::string chunk(kReadChunk, '\0');
+        std::string chunk(readChunk, '\0');
         for (;;) {
             const ssize_t got = ::read(fd, chunk.data(), chunk.size());
             if (got < 0 && errno == EINTR)
@@ -75,7 +75,7 @@ RecordText readRecord(const std::string &path)
             if (got == 0)
                 break;
             // A record that grows while it is read is held to the same bound.
-            if (out.text.size() + static_cast<std::size_t>(got) > kMaxRecordSize) {
+            if (out.text.size() + static_cast<std::size_t>(got) > maxRecordSize) {
                 out.reason = tooLarge;
                 break;
             }
@@ -109,12 +109,12 @@ std::string keptLine(const std::vector<KeptEntry> &kept)
             [reason](const KeptEntry &entry) { return entry.reason == reason; }));
     };
     std::vector<std::string> parts;
-    if (const std::size_t n = number(kHoldsOtherFiles))
+    if (const std::size_t n = number(holdsOtherFiles))
         parts.push_back("kept " + count(n, "folder that holds", "folders that hold")
             + " files that were not installed");
-    if (const std::size_t n = number(kOutsideInstall))
+    if (const std::size_t n = number(outsideInstall))
         parts.push_back("kept " + count(n, "entry", "entries") + " outside the install");
-    if (const std::size_t n = number(kLineTooLong))
+    if (const std::size_t n = number(lineTooLong))
         parts.push_back(
             "skipped " + count(n, "record line", "record lines") + " too long to name a path");
     if (parts.empty())
@@ -136,39 +136,39 @@ bool below(const std::string &path, const std::string &folder)
 int RemovalOutcome::exitStatus() const
 {
     switch (kind) {
-    case Kind::Finished:
-    case Kind::AlreadyRemoved:
+    case Kind::finished:
+    case Kind::alreadyRemoved:
         return 0;
-    case Kind::EntriesStayed:
-        return static_cast<int>(ErrorNumber::EntriesStayed);
-    case Kind::RecordUnreadable:
-    case Kind::RecordEmpty:
+    case Kind::entriesStayed:
+        return static_cast<int>(ErrorNumber::entriesStayed);
+    case Kind::recordUnreadable:
+    case Kind::recordEmpty:
         break;
     }
-    return static_cast<int>(ErrorNumber::RecordUnusable);
+    return static_cast<int>(ErrorNumber::recordUnusable);
 }
 
 std::string RemovalOutcome::finishedText(const std::string &title) const
 {
     std::string text;
     switch (kind) {
-    case Kind::Finished:
+    case Kind::finished:
         text = "Finished Removing " + title + ".";
         break;
-    case Kind::EntriesStayed:
+    case Kind::entriesStayed:
         text = "Could not remove " + count(stayed.size(), "entry", "entries") + " of " + title
             + " (see Details)."
             + (keepsUninstaller()
                     ? " Uninstall and its record stay: run it again once they can be removed."
                     : "");
         break;
-    case Kind::RecordUnreadable:
+    case Kind::recordUnreadable:
         return "Nothing was removed: the install record of " + title + " cannot be read (" + reason
             + "). Uninstall stays.";
-    case Kind::RecordEmpty:
+    case Kind::recordEmpty:
         return "Nothing was removed: the install record of " + title
             + " lists no file or folder. Uninstall stays.";
-    case Kind::AlreadyRemoved:
+    case Kind::alreadyRemoved:
         return "Nothing to remove: " + title + " was already removed.";
     }
     const std::string second = keptLine(kept);
@@ -196,19 +196,19 @@ RemovalOutcome RemovalRun::run()
         while (const auto line = reader.nextLine()) {
             const RecordEntry entry = parseRecordLine(*line);
             if (reader.lastLineTooLong())
-                lines.push_back({{RecordEntry::Kind::Other, *line}, true});
-            else if (entry.kind != RecordEntry::Kind::Other)
+                lines.push_back({{RecordEntry::Kind::other, *line}, true});
+            else if (entry.kind != RecordEntry::Kind::other)
                 lines.push_back({entry, false});
         }
     }
     installFolder = normalPath(folderPrefix(vars.strExePath));
     const std::string recordFolder = vars.strInfoPath.substr(
-        0, vars.strInfoPath.size() - std::min(vars.strInfoPath.size(), kInfoFileSuffix.size()));
+        0, vars.strInfoPath.size() - std::min(vars.strInfoPath.size(), infoFileSuffix.size()));
     if (record.error == ENOENT && normalPath(recordFolder) != installFolder
-        && lookUp(recordFolder) == Presence::Absent) {
+        && lookUp(recordFolder) == Presence::absent) {
         // An earlier run removed the install and its record but was ended before the
         // uninstaller could go: nothing is left but the uninstaller itself.
-        outcome.kind = RemovalOutcome::Kind::AlreadyRemoved;
+        outcome.kind = RemovalOutcome::Kind::alreadyRemoved;
         outcome.recordRemoved = true;
         finish(outcome);
         return outcome;
@@ -218,8 +218,8 @@ RemovalOutcome RemovalRun::run()
     if (!record.reason.empty() || !hasEntry) {
         // Nothing is touched: without its list the uninstaller cannot tell what is the
         // install's, and it stays so that the user still has it.
-        outcome.kind = record.reason.empty() ? RemovalOutcome::Kind::RecordEmpty
-                                             : RemovalOutcome::Kind::RecordUnreadable;
+        outcome.kind = record.reason.empty() ? RemovalOutcome::Kind::recordEmpty
+                                             : RemovalOutcome::Kind::recordUnreadable;
         outcome.reason = record.reason;
         outcome.stayed.push_back(vars.strInfoPath);
         finish(outcome);
@@ -235,7 +235,7 @@ RemovalOutcome RemovalRun::run()
         ::close(rootFd);
     rootFd = -1;
     if (!outcome.stayed.empty())
-        outcome.kind = RemovalOutcome::Kind::EntriesStayed;
+        outcome.kind = RemovalOutcome::Kind::entriesStayed;
     finish(outcome);
     return outcome;
 }
@@ -245,32 +245,32 @@ void RemovalRun::runEntries(const std::vector<Line> &lines, RemovalOutcome &outc
     for (const Line &line : lines) {
         if (line.tooLong) {
             outcome.kept.push_back(
-                {line.entry.path.substr(0, kShownOfLongLine) + "...", std::string(kLineTooLong)});
+                {line.entry.path.substr(0, shownOfLongLine) + "...", std::string(lineTooLong)});
             continue;
         }
         const RecordEntry &entry = line.entry;
-        const bool isFile = entry.kind == RecordEntry::Kind::File;
+        const bool isFile = entry.kind == RecordEntry::Kind::file;
         const EntryPlace place = placeEntry(installFolder, entry.path);
-        if (place.kind == EntryPlace::Kind::Outside) {
-            outcome.kept.push_back({entry.path, std::string(kOutsideInstall)});
+        if (place.kind == EntryPlace::Kind::outside) {
+            outcome.kept.push_back({entry.path, std::string(outsideInstall)});
             continue;
         }
         window.setConfirmText(
             (isFile ? "Now Removing File " : "Now Removing Directory ") + entry.path + "...");
-        if (place.kind == EntryPlace::Kind::InstallFolder && !isFile) {
+        if (place.kind == EntryPlace::Kind::installFolder && !isFile) {
             // It holds the uninstaller: it can go only after it, when it is empty by then.
             outcome.removeInstallFolder = true;
-        } else if (place.kind == EntryPlace::Kind::Inside) {
-            switch (remove(isFile ? Lookup::File : Lookup::Dir, place.parts)) {
-            case Result::Gone:
+        } else if (place.kind == EntryPlace::Kind::inside) {
+            switch (remove(isFile ? Lookup::file : Lookup::dir, place.parts)) {
+            case Result::gone:
                 break;
-            case Result::NotEmpty:
+            case Result::notEmpty:
                 pending.push_back({entry.path, place.parts});
                 break;
-            case Result::Outside:
-                outcome.kept.push_back({entry.path, std::string(kOutsideInstall)});
+            case Result::outside:
+                outcome.kept.push_back({entry.path, std::string(outsideInstall)});
                 break;
-            case Result::Stayed:
+            case Result::stayed:
                 outcome.stayed.push_back(entry.path);
                 stayedInside.push_back(joined(place.parts));
                 break;
@@ -286,16 +286,16 @@ void RemovalRun::retryFolders(RemovalOutcome &outcome)
     // holds what the record does not list is the user's to keep, unless something listed
     // that could not be removed is what fills it.
     for (const Pending &folder : pending) {
-        const Result result = remove(Lookup::Dir, folder.parts);
-        if (result == Result::Gone)
+        const Result result = remove(Lookup::dir, folder.parts);
+        if (result == Result::gone)
             continue;
         const std::string inside = joined(folder.parts);
         const bool holdsStayed = std::any_of(stayedInside.begin(), stayedInside.end(),
             [&inside](const std::string &path) { return below(path, inside); });
-        if (result == Result::Outside) {
-            outcome.kept.push_back({folder.shown, std::string(kOutsideInstall)});
-        } else if (result == Result::NotEmpty && !holdsStayed) {
-            outcome.kept.push_back({folder.shown, std::string(kHoldsOtherFiles)});
+        if (result == Result::outside) {
+            outcome.kept.push_back({folder.shown, std::string(outsideInstall)});
+        } else if (result == Result::notEmpty && !holdsStayed) {
+            outcome.kept.push_back({folder.shown, std::string(holdsOtherFiles)});
         } else {
             outcome.stayed.push_back(folder.shown);
             stayedInside.push_back(inside);
@@ -307,50 +307,50 @@ void RemovalRun::removeRecord(RemovalOutcome &outcome)
 {
     window.setConfirmText("Now Removing File " + vars.strInfoPath + "...");
     const EntryPlace record = placeEntry(installFolder, vars.strInfoPath);
-    if (record.kind != EntryPlace::Kind::Inside
-        || remove(Lookup::File, record.parts) != Result::Gone) {
+    if (record.kind != EntryPlace::Kind::inside
+        || remove(Lookup::file, record.parts) != Result::gone) {
         outcome.stayed.push_back(vars.strInfoPath);
         return;
     }
     outcome.recordRemoved = true;
-    if (vars.strInfoPath.size() >= kInfoFileSuffix.size())
-        vars.strInfoPath.resize(vars.strInfoPath.size() - kInfoFileSuffix.size());
+    if (vars.strInfoPath.size() >= infoFileSuffix.size())
+        vars.strInfoPath.resize(vars.strInfoPath.size() - infoFileSuffix.size());
     window.setConfirmText("Now Removing Directory " + vars.strInfoPath + "...");
     const EntryPlace folder = placeEntry(installFolder, vars.strInfoPath);
     // A record kept in the uninstaller's own folder: that folder cannot go while the
     // uninstaller is in it, and it is not the install's to report.
-    if (folder.kind != EntryPlace::Kind::Inside)
+    if (folder.kind != EntryPlace::Kind::inside)
         return;
-    const Result result = remove(Lookup::Dir, folder.parts);
-    if (result == Result::NotEmpty)
-        outcome.kept.push_back({vars.strInfoPath, std::string(kHoldsOtherFiles)});
-    else if (result != Result::Gone)
+    const Result result = remove(Lookup::dir, folder.parts);
+    if (result == Result::notEmpty)
+        outcome.kept.push_back({vars.strInfoPath, std::string(holdsOtherFiles)});
+    else if (result != Result::gone)
         outcome.stayed.push_back(vars.strInfoPath);
 }
 
 RemovalRun::Result RemovalRun::remove(Lookup lookup, const std::vector<std::string> &parts)
 {
     if (rootFd < 0)
-        return Result::Stayed;
+        return Result::stayed;
     const EntryParent parent(rootFd, parts);
-    if (parent.status() == EntryParent::Status::ThroughLink)
-        return Result::Outside;
-    const int error = parent.remove(lookup == Lookup::Dir);
-    if (lookup == Lookup::Dir && (error == ENOTEMPTY || error == EEXIST))
-        return Result::NotEmpty;
-    return waitUntilGone(lookup, parts, error) ? Result::Gone : Result::Stayed;
+    if (parent.status() == EntryParent::Status::throughLink)
+        return Result::outside;
+    const int error = parent.remove(lookup == Lookup::dir);
+    if (lookup == Lookup::dir && (error == ENOTEMPTY || error == EEXIST))
+        return Result::notEmpty;
+    return waitUntilGone(lookup, parts, error) ? Result::gone : Result::stayed;
 }
 
 bool RemovalRun::stillThere(Lookup lookup, const std::vector<std::string> &parts)
 {
     const Presence presence = EntryParent(rootFd, parts).presence();
-    if (lookup == Lookup::File) {
+    if (lookup == Lookup::file) {
         // Whatever is there but a folder, even a file that cannot be opened; a folder named
         // as a file is left alone as the record's mistake.
-        return presence == Presence::NotFolder || presence == Presence::Unknown;
+        return presence == Presence::notFolder || presence == Presence::unknown;
     }
     // A lookup that fails cannot say the entry is gone.
-    return presence != Presence::Absent;
+    return presence != Presence::absent;
 }
 
 bool RemovalRun::waitUntilGone(
@@ -363,7 +363,7 @@ bool RemovalRun::waitUntilGone(
         if (std::chrono::steady_clock::now() - start >= waitLimit)
             return false;
         letEventsRunNow();
-        std::this_thread::sleep_for(kRetestPause);
+        std::this_thread::sleep_for(retestPause);
     }
     return true;
 }
@@ -385,7 +385,7 @@ void RemovalRun::letEventsRunNow()
 
 void RemovalRun::letEventsRunIfDue()
 {
-    if (std::chrono::steady_clock::now() - lastEvents >= kRepaintInterval)
+    if (std::chrono::steady_clock::now() - lastEvents >= repaintInterval)
         letEventsRunNow();
 }
 

@@ -15,16 +15,16 @@
 namespace tarnwick {
 
 /// How long the run waits for one entry to go before it goes on with the next step.
-constexpr std::chrono::milliseconds kEntryWaitLimit{2000};
+constexpr std::chrono::milliseconds entryWaitLimit{2000};
 /// The run lets window events run at least this often, so that its messages show as it goes.
-constexpr std::chrono::milliseconds kRepaintInterval{15};
+constexpr std::chrono::milliseconds repaintInterval{15};
 /// The largest record the run reads; the install writes a few kilobytes.
-constexpr std::size_t kMaxRecordSize = 8 * 1024 * 1024;
+constexpr std::size_t maxRecordSize = 8 * 1024 * 1024;
 
 /// Why a listed entry was kept on purpose: none of these is a failure.
-inline constexpr std::string_view kOutsideInstall = "outside the install";
-inline constexpr std::string_view kHoldsOtherFiles = "holds files that were not installed";
-inline constexpr std::string_view kLineTooLong = "line too long";
+inline constexpr std::string_view outsideInstall = "outside the install";
+inline constexpr std::string_view holdsOtherFiles = "holds files that were not installed";
+inline constexpr std::string_view lineTooLong = "line too long";
 
 /// A listed entry that the run left where it is, and why.
 struct KeptEntry
@@ -39,17 +39,17 @@ struct RemovalOutcome
 {
     enum class Kind {
         /// Every entry, the record and its folder are gone, or kept on purpose.
-        Finished,
+        finished,
         /// Some entries, the record or its folder could not be removed.
-        EntriesStayed,
+        entriesStayed,
         /// The record could not be opened or read; nothing was touched.
-        RecordUnreadable,
+        recordUnreadable,
         /// The record lists no file and no folder; nothing was touched.
-        RecordEmpty,
+        recordEmpty,
         /// Neither the record nor its folder is there: an earlier run removed the install.
-        AlreadyRemoved,
+        alreadyRemoved,
     };
-    Kind kind = Kind::Finished;
+    Kind kind = Kind::finished;
     /// What could not be removed, each as the record names it (the record and its folder by
     /// their full paths); for a record that could not be used, the record's path.
     std::vector<std::string> stayed;
@@ -80,13 +80,13 @@ class RemovalRun
 {
 public:
     RemovalRun(UninstallVars &vars, RemovalWindow &window,
-        std::chrono::milliseconds waitLimit = kEntryWaitLimit);
+        std::chrono::milliseconds waitLimit = entryWaitLimit);
 
     RemovalOutcome run();
 
 private:
-    enum class Lookup { File, Dir };
-    enum class Result { Gone, Stayed, NotEmpty, Outside };
+    enum class Lookup { file, dir };
+    enum class Result { gone, stayed, notEmpty, outside };
     struct Line
     {
         RecordEntry entry;

@@ -11,7 +11,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr int folderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 /// Closes a descriptor at the end of its scope.
 class Fd
@@ -52,8 +52,8 @@ void removeEmptyFolder(const std::string &path)
     const Split place = split(path);
     if (place.name.empty() || place.name == "." || place.name == "..")
         return;
-    const Fd parent(::open(place.folder.c_str(), kFolderFlags));
-    const Fd folder(::open(path.c_str(), kFolderFlags));
+    const Fd parent(::open(place.folder.c_str(), folderFlags));
+    const Fd folder(::open(path.c_str(), folderFlags));
     struct stat inParent
     {
     };
@@ -89,14 +89,14 @@ FileIdentity runningProgram(const FileIdentity &started)
 SelfRemoval removeSelf(const std::string &exePath, const FileIdentity &running, bool removeFolder)
 {
     if (!representable(exePath))
-        return {SelfRemoval::Kind::Failed, EINVAL};
+        return {SelfRemoval::Kind::failed, EINVAL};
     // Without knowing which file runs, nothing is deleted.
     if (!running.known)
-        return {SelfRemoval::Kind::NotTheSameFile, 0};
+        return {SelfRemoval::Kind::notTheSameFile, 0};
     const Split place = split(exePath);
-    const Fd folder(::open(place.folder.c_str(), kFolderFlags));
+    const Fd folder(::open(place.folder.c_str(), folderFlags));
     if (folder.get() < 0)
-        return {SelfRemoval::Kind::Failed, errno};
+        return {SelfRemoval::Kind::failed, errno};
     // The entry itself, a link never followed: a link in the executable's place is not it.
     const Fd entry(::openat(folder.get(), place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat info
@@ -105,17 +105,17 @@ SelfRemoval removeSelf(const std::string &exePath, const FileIdentity &running, 
     if (entry.get() < 0 || ::fstat(entry.get(), &info) != 0) {
         const int error = errno;
         if (error == ENOENT)
-            return {SelfRemoval::Kind::NotTheSameFile, error};
-        return {SelfRemoval::Kind::Failed, error};
+            return {SelfRemoval::Kind::notTheSameFile, error};
+        return {SelfRemoval::Kind::failed, error};
     }
     if (!S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_dev) != running.device
         || static_cast<unsigned long long>(info.st_ino) != running.inode)
-        return {SelfRemoval::Kind::NotTheSameFile, 0};
+        return {SelfRemoval::Kind::notTheSameFile, 0};
     if (::unlinkat(folder.get(), place.name.c_str(), 0) != 0)
-        return {SelfRemoval::Kind::Failed, errno};
+        return {SelfRemoval::Kind::failed, errno};
     if (removeFolder)
         removeEmptyFolder(place.folder);
-    return {SelfRemoval::Kind::Removed, 0};
+    return {SelfRemoval::Kind::removed, 0};
 }
 
 } // namespace tarnwick

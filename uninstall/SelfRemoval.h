@@ -15,14 +15,14 @@ struct SelfRemoval
 {
     enum class Kind {
         /// The executable is gone (and the install folder too, when asked and empty).
-        Removed,
+        removed,
         /// The path no longer names the running program (another file or a link took its
         /// place): that file stays.
-        NotTheSameFile,
+        notTheSameFile,
         /// The executable could not be deleted; `error` says why.
-        Failed,
+        failed,
     };
-    Kind kind = Kind::Failed;
+    Kind kind = Kind::failed;
     int error = 0;
 };
 

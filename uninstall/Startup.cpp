@@ -14,23 +14,23 @@ namespace tarnwick {
 
 namespace {
 
-constexpr char kSeparator = '/';
+constexpr char folderSeparator = '/';
 
 std::string fileName(const std::string &path)
 {
-    const auto slash = path.rfind(kSeparator);
+    const auto slash = path.rfind(folderSeparator);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string readField(
     std::ifstream &in, const std::string &path, std::streamoff offset, std::size_t length)
 {
-    std::string field(length, kFieldPad);
+    std::string field(length, fieldPad);
     in.seekg(offset);
     in.read(field.data(), static_cast<std::streamsize>(length));
     if (!in || static_cast<std::size_t>(in.gcount()) != length)
         throw UninstallError(
-            ErrorNumber::ExecutableUnreadable, "cannot read the trailer of " + path);
+            ErrorNumber::executableUnreadable, "cannot read the trailer of " + path);
     return field;
 }
 
@@ -50,13 +50,13 @@ std::string decodeField(std::string field, const std::string &path, const char *
 
 std::string folderPrefix(const std::string &exePath)
 {
-    const auto slash = exePath.rfind(kSeparator);
+    const auto slash = exePath.rfind(folderSeparator);
     if (slash == std::string::npos)
-        return std::string(".") + kSeparator;
+        return std::string(".") + folderSeparator;
     std::string folder = exePath.substr(0, slash);
     // One separator at the end, also at the root, where it is the whole prefix.
-    if (folder.empty() || folder.back() != kSeparator)
-        folder.push_back(kSeparator);
+    if (folder.empty() || folder.back() != folderSeparator)
+        folder.push_back(folderSeparator);
     return folder;
 }
 
@@ -81,26 +81,26 @@ UninstallVars readStartup(const std::string &startPath)
 
     std::ifstream in(vars.strExePath, std::ios::binary);
     if (!in)
-        throw UninstallError(ErrorNumber::ExecutableUnreadable,
+        throw UninstallError(ErrorNumber::executableUnreadable,
             "cannot open " + vars.strExePath + ": " + std::strerror(errno));
     in.seekg(0, std::ios::end);
     const std::streamoff length = in.tellg();
     if (!in || length < 0)
         throw UninstallError(
-            ErrorNumber::ExecutableUnreadable, "cannot read the length of " + vars.strExePath);
-    if (length < static_cast<std::streamoff>(kTrailerLength))
-        throw UninstallError(ErrorNumber::ExecutableTooShort,
+            ErrorNumber::executableUnreadable, "cannot read the length of " + vars.strExePath);
+    if (length < static_cast<std::streamoff>(trailerLength))
+        throw UninstallError(ErrorNumber::executableTooShort,
             vars.strExePath + " is " + std::to_string(length)
                 + " bytes long, shorter than its 80-byte trailer");
 
     const std::string title
-        = readField(in, vars.strExePath, length - kTitleFieldLength, kTitleFieldLength);
+        = readField(in, vars.strExePath, length - titleFieldLength, titleFieldLength);
     vars.strTitle = decodeField(title, vars.strExePath, "title");
     const std::string folder
-        = readField(in, vars.strExePath, length - kTrailerLength, kFolderFieldLength);
+        = readField(in, vars.strExePath, length - trailerLength, folderFieldLength);
     vars.strInfoDir = decodeField(folder, vars.strExePath, "folder");
 
-    vars.strInfoPath = folderPrefix(exePath) + vars.strInfoDir + std::string(kInfoFileSuffix);
+    vars.strInfoPath = folderPrefix(exePath) + vars.strInfoDir + std::string(infoFileSuffix);
     return vars;
 }
 

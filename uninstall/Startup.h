@@ -11,7 +11,7 @@ namespace tarnwick {
 
 /// The record's file name, with the separator in front; the removal run cuts exactly this many
 /// characters off the record's path to get its folder.
-inline constexpr std::string_view kInfoFileSuffix = "/Install_Info.txt";
+inline constexpr std::string_view infoFileSuffix = "/Install_Info.txt";
 
 /// The folder of `exePath` with one trailing '/', which a root folder already has.
 std::string folderPrefix(const std::string &exePath);

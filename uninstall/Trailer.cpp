@@ -13,8 +13,8 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int kMinCode = 0;
-constexpr int kMaxCode = 255;
+constexpr int minCode = 0;
+constexpr int maxCode = 255;
 
 int codeOf(char c)
 {
@@ -30,8 +30,8 @@ std::string quoted(std::string_view name)
 
 std::string Descramble(std::string &text, std::int16_t seed)
 {
-    if (text.size() > kMaxScrambledLength)
-        throw UninstallError(ErrorNumber::TextTooLong,
+    if (text.size() > maxScrambledLength)
+        throw UninstallError(ErrorNumber::textTooLong,
             "a scrambled text of " + std::to_string(text.size())
                 + " characters is longer than 32767");
     std::string work;
@@ -39,8 +39,8 @@ std::string Descramble(std::string &text, std::int16_t seed)
     int previous = seed;
     for (std::size_t i = text.size(); i-- > 0;) {
         const int decoded = codeOf(text[i]) - previous;
-        if (decoded < kMinCode || decoded > kMaxCode)
-            throw UninstallError(ErrorNumber::TrailerDamaged,
+        if (decoded < minCode || decoded > maxCode)
+            throw UninstallError(ErrorNumber::trailerDamaged,
                 "character " + std::to_string(i + 1) + " of " + std::to_string(text.size())
                     + " decodes to " + std::to_string(decoded) + ", outside 0 to 255");
         previous = decoded;
@@ -55,21 +55,21 @@ std::string scrambleField(
     std::string_view value, std::size_t fieldLength, std::int16_t seed, std::string_view fieldName)
 {
     if (value.size() > fieldLength)
-        throw UninstallError(ErrorNumber::ValueDoesNotFit,
+        throw UninstallError(ErrorNumber::valueDoesNotFit,
             "the " + std::string(fieldName) + " " + quoted(value) + " has "
                 + std::to_string(value.size()) + " characters; its field holds at most "
                 + std::to_string(fieldLength));
     std::string plain(value);
-    plain.resize(fieldLength, kFieldPad);
+    plain.resize(fieldLength, fieldPad);
     std::string stored(fieldLength, '\0');
     for (std::size_t i = 0; i < fieldLength; ++i) {
         const int right = i + 1 < fieldLength ? codeOf(plain[i + 1]) : seed;
         const int sum = codeOf(plain[i]) + right;
-        if (sum < kMinCode || sum > kMaxCode) {
+        if (sum < minCode || sum > maxCode) {
             const std::string what = i + 1 < fieldLength
                 ? "characters " + std::to_string(i + 1) + " and " + std::to_string(i + 2)
                 : "the last character and the seed " + std::to_string(seed);
-            throw UninstallError(ErrorNumber::ValueDoesNotFit,
+            throw UninstallError(ErrorNumber::valueDoesNotFit,
                 "the " + std::string(fieldName) + " " + quoted(value) + " cannot be scrambled: "
                     + what + " sum to " + std::to_string(sum) + ", outside 0 to 255");
         }
@@ -80,8 +80,8 @@ std::string scrambleField(
 
 std::string makeTrailer(std::string_view title, std::string_view folder, std::int16_t seed)
 {
-    return scrambleField(folder, kFolderFieldLength, seed, "folder")
-        + scrambleField(title, kTitleFieldLength, seed, "title");
+    return scrambleField(folder, folderFieldLength, seed, "folder")
+        + scrambleField(title, titleFieldLength, seed, "title");
 }
 
 void stampTrailer(
@@ -94,7 +94,7 @@ void stampTrailer(
     if (out)
         out.close();
     if (!out)
-        throw UninstallError(ErrorNumber::FileNotWritten,
+        throw UninstallError(ErrorNumber::fileNotWritten,
             "cannot append the trailer to " + path + ": " + std::strerror(errno));
 }
 

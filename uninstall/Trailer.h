@@ -12,19 +12,19 @@
 // program both use these functions, so the format lives in one place.
 namespace tarnwick {
 
-constexpr std::int16_t kTrailerSeed = 73;
-constexpr std::size_t kFolderFieldLength = 30;
-constexpr std::size_t kTitleFieldLength = 50;
-constexpr std::size_t kTrailerLength = kFolderFieldLength + kTitleFieldLength;
+constexpr std::int16_t trailerSeed = 73;
+constexpr std::size_t folderFieldLength = 30;
+constexpr std::size_t titleFieldLength = 50;
+constexpr std::size_t trailerLength = folderFieldLength + titleFieldLength;
 /// Values shorter than their field are padded with this code; decoding drops every one.
-constexpr char kFieldPad = '\r';
+constexpr char fieldPad = '\r';
 /// Positions and lengths are 16-bit; a longer text cannot be decoded.
-constexpr std::size_t kMaxScrambledLength = 32767;
+constexpr std::size_t maxScrambledLength = 32767;
 
 /// Decodes `text` in place and returns the result: from the right, each code minus the decoded
 /// code to its right, the chain starting at `seed`. Throws UninstallError (TrailerDamaged) when
 /// a step leaves 0 to 255, leaving `text` unchanged; TextTooLong above 32,767 characters.
-std::string Descramble(std::string &text, std::int16_t seed = kTrailerSeed);
+std::string Descramble(std::string &text, std::int16_t seed = trailerSeed);
 
 /// The inverse of Descramble for one field: `value` padded with carriage returns to
 /// `fieldLength`, then each code plus the code to its right, the last plus `seed`. Throws
@@ -37,12 +37,12 @@ std::string scrambleField(
 /// relative to the uninstaller's folder (at most 30). Throws UninstallError (ValueDoesNotFit)
 /// with a message saying which value does not fit and why.
 std::string makeTrailer(
-    std::string_view title, std::string_view folder, std::int16_t seed = kTrailerSeed);
+    std::string_view title, std::string_view folder, std::int16_t seed = trailerSeed);
 
 /// Appends makeTrailer's bytes to the file at `path`. The trailer is built first, so a value
 /// that does not fit leaves the file untouched. Throws UninstallError on a write failure.
 void stampTrailer(const std::string &path, std::string_view title, std::string_view folder,
-    std::int16_t seed = kTrailerSeed);
+    std::int16_t seed = trailerSeed);
 
 /// `text` without any carriage return.
 std::string removeCarriageReturns(std::string_view text);

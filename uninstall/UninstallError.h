@@ -9,17 +9,17 @@ namespace tarnwick {
 
 /// Error numbers the uninstaller reports beside the description.
 enum class ErrorNumber : int {
-    ExecutableUnreadable = 1,
-    ExecutableTooShort = 2,
-    TrailerDamaged = 3,
-    ValueDoesNotFit = 4,
-    FileNotWritten = 5,
+    executableUnreadable = 1,
+    executableTooShort = 2,
+    trailerDamaged = 3,
+    valueDoesNotFit = 4,
+    fileNotWritten = 5,
     /// At Finish, the uninstaller could not delete its own executable.
-    SelfNotRemoved = 6,
-    TextTooLong = 7,
+    selfNotRemoved = 6,
+    textTooLong = 7,
     /// Exit statuses of a run that did not remove everything.
-    EntriesStayed = 8,
-    RecordUnusable = 9,
+    entriesStayed = 8,
+    recordUnusable = 9,
 };
 
 /// A failure the uninstaller reports as "Error N: description" and then stops on.

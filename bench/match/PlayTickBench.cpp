@@ -92,11 +92,11 @@ void BM_PlayTick(benchmark::State &state)
     v.strPlayers = "HH";
     BenchHost host(v);
     ClockRandomSource random;
-    StartMatch(v, host);
+    startMatch(v, host);
     fillShots(v, static_cast<int>(state.range(0)));
     const MatchVars field = v;
     for (auto _ : state) {
-        PlayTick(v, host, random);
+        playTick(v, host, random);
         benchmark::DoNotOptimize(v.P1Shots.data());
         benchmark::DoNotOptimize(v.P2Shots.data());
         state.PauseTiming();

@@ -44,6 +44,7 @@ pid_t spawn(
     const char *program, const char *argument, const std::vector<std::string> &env, const char *dir)
 {
     std::vector<char *> envp;
+    envp.reserve(env.size() + 1);
     for (const std::string &e : env)
         envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);

@@ -23,8 +23,8 @@ extern char **environ;
 
 namespace {
 
-constexpr int kFolders = 100;
-constexpr int kFilesPerFolder = 100;
+constexpr int folderCount = 100;
+constexpr int filesPerFolder = 100;
 
 using Clock = std::chrono::steady_clock;
 
@@ -45,10 +45,10 @@ public:
 std::string makeTree(const std::filesystem::path &game)
 {
     std::string record;
-    for (int d = 0; d < kFolders; ++d) {
+    for (int d = 0; d < folderCount; ++d) {
         const std::string folder = "d" + std::to_string(d);
         std::filesystem::create_directories(game / folder);
-        for (int f = 0; f < kFilesPerFolder; ++f) {
+        for (int f = 0; f < filesPerFolder; ++f) {
             const std::string file = folder + "/file" + std::to_string(f) + ".dat";
             std::ofstream(game / file) << file;
             record += "File: " + file + "\r\n";
@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
     std::filesystem::remove_all(root);
 
     std::printf("%d files in %d folders; window repainted %d times during the run; %s\n",
-        kFolders * kFilesPerFolder, kFolders, counter.paints,
+        folderCount * filesPerFolder, folderCount, counter.paints,
         allGone ? "all removed" : "SOME ENTRIES LEFT");
     std::printf("removal %.3f s, rm -rf %.3f s, ratio %.2f\n", removal, rmRf,
         rmRf > 0 ? removal / rmRf : 0.0);

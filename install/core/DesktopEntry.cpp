@@ -6,11 +6,11 @@ namespace tarnwick {
 
 namespace {
 
-constexpr unsigned char kFirstPrintable = 0x20;
-constexpr unsigned char kDelete = 0x7f;
-constexpr std::string_view kExecMarker = "@EXEC@";
-constexpr std::string_view kPathMarker = "@PATH@";
-constexpr std::string_view kRunFirstArgument = "exec \"$0\" \"$@\"";
+constexpr unsigned char firstPrintable = 0x20;
+constexpr unsigned char deleteCode = 0x7f;
+constexpr std::string_view execMarker = "@EXEC@";
+constexpr std::string_view pathMarker = "@PATH@";
+constexpr std::string_view runFirstArgument = "exec \"$0\" \"$@\"";
 
 // The multi-byte forms of UTF-8: which bits of the lead byte mark the form, how many bytes it
 // takes, and the smallest code point it may carry (anything less is an overlong form).
@@ -21,18 +21,18 @@ struct Utf8Form
     std::size_t length;
     unsigned int smallest;
 };
-constexpr Utf8Form kUtf8Forms[] = {
+constexpr Utf8Form utf8Forms[] = {
     {0xe0, 0xc0, 2, 0x80},
     {0xf0, 0xe0, 3, 0x800},
     {0xf8, 0xf0, 4, 0x10000},
 };
-constexpr unsigned char kAsciiEnd = 0x80;
-constexpr unsigned char kContinuationMask = 0xc0;
-constexpr unsigned char kContinuationMark = 0x80;
-constexpr int kBitsPerContinuation = 6;
-constexpr unsigned int kLastCodePoint = 0x10ffff;
-constexpr unsigned int kFirstSurrogate = 0xd800;
-constexpr unsigned int kLastSurrogate = 0xdfff;
+constexpr unsigned char asciiEnd = 0x80;
+constexpr unsigned char continuationMask = 0xc0;
+constexpr unsigned char continuationMark = 0x80;
+constexpr int bitsPerContinuation = 6;
+constexpr unsigned int lastCodePoint = 0x10ffff;
+constexpr unsigned int firstSurrogate = 0xd800;
+constexpr unsigned int lastSurrogate = 0xdfff;
 
 // Length of the UTF-8 sequence that starts at `text[i]`, or 0 when it is not a valid one
 // (overlong forms, surrogates and code points above U+10FFFF included).
@@ -40,22 +40,22 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    if (lead < kAsciiEnd)
+    if (lead < asciiEnd)
         return 1;
-    for (const Utf8Form &form : kUtf8Forms) {
+    for (const Utf8Form &form : utf8Forms) {
         if ((lead & form.markMask) != form.mark)
             continue;
         if (i + form.length > text.size())
             return 0;
         unsigned int codePoint = lead & static_cast<unsigned char>(~form.markMask);
         for (std::size_t k = 1; k < form.length; ++k) {
-            if ((byte(i + k) & kContinuationMask) != kContinuationMark)
+            if ((byte(i + k) & continuationMask) != continuationMark)
                 return 0;
-            codePoint = (codePoint << kBitsPerContinuation)
-                | (byte(i + k) & static_cast<unsigned char>(~kContinuationMask));
+            codePoint = (codePoint << bitsPerContinuation)
+                | (byte(i + k) & static_cast<unsigned char>(~continuationMask));
         }
-        const bool surrogate = codePoint >= kFirstSurrogate && codePoint <= kLastSurrogate;
-        if (codePoint < form.smallest || codePoint > kLastCodePoint || surrogate)
+        const bool surrogate = codePoint >= firstSurrogate && codePoint <= lastSurrogate;
+        if (codePoint < form.smallest || codePoint > lastCodePoint || surrogate)
             return 0;
         return form.length;
     }
@@ -103,7 +103,7 @@ void checkDesktopPath(std::string_view path)
 {
     for (std::size_t i = 0; i < path.size();) {
         const auto c = static_cast<unsigned char>(path[i]);
-        if (c < kFirstPrintable || c == kDelete)
+        if (c < firstPrintable || c == deleteCode)
             throw DesktopEntryError("the path \"" + std::string(path)
                 + "\" holds a control character, which a desktop entry "
                   "cannot carry");
@@ -129,18 +129,18 @@ std::string fillDesktopEntry(
     // arguments after it (an action's --host).
     const std::string argv = program.find('%') == std::string_view::npos
         ? quoteExecArgument(program)
-        : "sh -c " + quoteExecArgument(kRunFirstArgument) + " " + quoteExecArgument(program);
+        : "sh -c " + quoteExecArgument(runFirstArgument) + " " + quoteExecArgument(program);
     const std::string exec = desktopStringValue(argv);
     const std::string path = desktopStringValue(workingDir);
     std::string out;
     for (std::size_t i = 0; i < templateText.size();) {
         const std::string_view rest = templateText.substr(i);
-        if (rest.starts_with(kExecMarker)) {
+        if (rest.starts_with(execMarker)) {
             out += exec;
-            i += kExecMarker.size();
-        } else if (rest.starts_with(kPathMarker)) {
+            i += execMarker.size();
+        } else if (rest.starts_with(pathMarker)) {
             out += path;
-            i += kPathMarker.size();
+            i += pathMarker.size();
         } else {
             out.push_back(templateText[i++]);
         }

@@ -17,7 +17,7 @@ namespace tarnwick {
 
 namespace {
 
-enum class Found { Nothing, File, Other };
+enum class Found { nothing, file, other };
 
 Found lookAt(const std::string &path)
 {
@@ -25,8 +25,8 @@ Found lookAt(const std::string &path)
     {
     };
     if (::lstat(path.c_str(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Found::Nothing : Found::Other;
-    return S_ISREG(info.st_mode) ? Found::File : Found::Other;
+        return errno == ENOENT || errno == ENOTDIR ? Found::nothing : Found::other;
+    return S_ISREG(info.st_mode) ? Found::file : Found::other;
 }
 
 bool isOurUninstaller(const std::string &path, const std::string &recordFolder)
@@ -46,7 +46,7 @@ std::string firstUnclaimed(const std::string &folder, const std::string &recordF
     const std::string base = normalPath(folder) + "/";
     const std::string record = recordFolder + "/Install_Info.txt";
     std::set<std::string> ours;
-    if (lookAt(base + record) == Found::File) {
+    if (lookAt(base + record) == Found::file) {
         ours.insert(record);
         std::istringstream text;
         try {
@@ -57,12 +57,12 @@ std::string firstUnclaimed(const std::string &folder, const std::string &recordF
         InstallRecord lines(text);
         while (const auto line = lines.nextLine()) {
             const RecordEntry entry = parseRecordLine(*line);
-            if (entry.kind == RecordEntry::Kind::File && !entry.path.empty()
+            if (entry.kind == RecordEntry::Kind::file && !entry.path.empty()
                 && entry.path.front() != '/' && !lines.lastLineTooLong())
                 ours.insert(normalPath(entry.path));
         }
     }
-    if (lookAt(base + "uninstall") == Found::File
+    if (lookAt(base + "uninstall") == Found::file
         && isOurUninstaller(base + "uninstall", recordFolder))
         ours.insert("uninstall");
 
@@ -71,9 +71,9 @@ std::string firstUnclaimed(const std::string &folder, const std::string &recordF
     wanted.push_back(record);
     for (const std::string &rel : wanted) {
         const Found found = lookAt(base + rel);
-        if (found == Found::Nothing)
+        if (found == Found::nothing)
             continue;
-        if (found != Found::File || !ours.contains(normalPath(rel)))
+        if (found != Found::file || !ours.contains(normalPath(rel)))
             return base + rel;
     }
     return {};

@@ -12,7 +12,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view lineEnd = "\r\n";
 
 void checkRecordable(const std::string &path)
 {
@@ -59,13 +59,13 @@ void RecordWriter::carryOver(std::istream &previousRecord)
     InstallRecord record(previousRecord);
     while (const auto line = record.nextLine()) {
         const RecordEntry entry = parseRecordLine(*line);
-        if (entry.kind == RecordEntry::Kind::Other || entry.path.empty())
+        if (entry.kind == RecordEntry::Kind::other || entry.path.empty())
             continue;
         // Relative entries are the install folder's; absolute ones come from earlier installs.
         const std::string path = resolveEntry(prefix + "/", entry.path);
-        if (entry.kind == RecordEntry::Kind::File && strictlyInside(normalPath(path), prefix))
+        if (entry.kind == RecordEntry::Kind::file && strictlyInside(normalPath(path), prefix))
             addFile(path);
-        else if (entry.kind == RecordEntry::Kind::Dir)
+        else if (entry.kind == RecordEntry::Kind::dir)
             addCreatedFolder(path);
     }
 }
@@ -86,15 +86,15 @@ std::string RecordWriter::text() const
     std::string out;
     for (const std::string &file : files)
         if (!excluded.contains(file))
-            out.append(kFilePrefix).append(entryPath(file)).append(kLineEnd);
+            out.append(filePrefix).append(entryPath(file)).append(lineEnd);
     std::vector<std::string> ordered(folders.begin(), folders.end());
     std::stable_sort(ordered.begin(), ordered.end(),
         [](const auto &a, const auto &b) { return depthOf(a) > depthOf(b); });
     for (const std::string &folder : ordered)
         if (!excluded.contains(folder))
-            out.append(kDirPrefix).append(entryPath(folder)).append(kLineEnd);
+            out.append(dirPrefix).append(entryPath(folder)).append(lineEnd);
     if (madePrefix)
-        out.append(kDirPrefix).append(".").append(kLineEnd);
+        out.append(dirPrefix).append(".").append(lineEnd);
     return out;
 }
 

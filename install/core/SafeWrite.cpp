@@ -15,7 +15,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int kNameTries = 16;
+constexpr int nameTries = 16;
 
 [[noreturn]] void fail(const std::string &what, const std::string &path, int error)
 {
@@ -26,7 +26,7 @@ constexpr int kNameTries = 16;
 int createPart(const std::string &target, mode_t mode, std::string &part)
 {
     std::random_device random;
-    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    for (int attempt = 0; attempt < nameTries; ++attempt) {
         char tag[32] = "";
         if (attempt > 0)
             std::snprintf(tag, sizeof tag, ".%08x", static_cast<unsigned>(random()));

@@ -31,10 +31,10 @@
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+constexpr int failedStatus = 1;
+constexpr int usageStatus = 2;
 
-constexpr std::string_view kUsageText
+constexpr std::string_view usageText
     = "usage: tarnwick-stamp trailer SOURCE TARGET TITLE FOLDER\n"
       "       tarnwick-stamp desktop TEMPLATE TARGET PROGRAM WORKDIR\n"
       "       tarnwick-stamp check FOLDER RECORD_FOLDER PATH...\n"
@@ -101,8 +101,8 @@ int run(const std::vector<std::string> &args)
     } else if (command == "record" && args.size() == 4) {
         writeFile(args[1], makeRecord(args[2], args[3]));
     } else {
-        std::cerr << kUsageText;
-        return kUsage;
+        std::cerr << usageText;
+        return usageStatus;
     }
     return 0;
 }
@@ -118,5 +118,5 @@ int main(int argc, char *argv[])
     } catch (const std::exception &e) {
         std::cerr << "tarnwick-stamp: " << e.what() << '\n';
     }
-    return kFailed;
+    return failedStatus;
 }

@@ -52,7 +52,7 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     const QRectF innerRect = outerRect.adjusted(border, border, -border, -border);
     QPainterPath outer;
     QPainterPath inner;
-    if (kind == Kind::RoundedRectangle) {
+    if (kind == Kind::roundedRectangle) {
         outer.addRoundedRect(outerRect, cornerRadius, cornerRadius);
         const qreal innerRadius = std::max<qreal>(cornerRadius - border, 0);
         inner.addRoundedRect(innerRect, innerRadius, innerRadius);

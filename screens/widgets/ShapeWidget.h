@@ -13,7 +13,7 @@ class ShapeWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Kind { Rectangle, RoundedRectangle };
+    enum class Kind { rectangle, roundedRectangle };
 
     ShapeWidget(Kind kind, QWidget *parent = nullptr);
 

@@ -14,7 +14,7 @@ using tarnwick::RecordWriter;
 
 namespace {
 
-const std::string kPrefix = "/home/a b/Tarnwick";
+const std::string installPrefix = "/home/a b/Tarnwick";
 
 struct Line
 {
@@ -63,21 +63,21 @@ std::vector<std::string> pathsOf(const std::vector<Line> &lines, const std::stri
 
 TEST(RecordWriter, WritesFileAndDirLinesEndedByCrLf)
 {
-    RecordWriter record(kPrefix);
-    record.addCreatedFolder(kPrefix + "/SND");
-    record.addFile(kPrefix + "/SND/Shot.wav");
+    RecordWriter record(installPrefix);
+    record.addCreatedFolder(installPrefix + "/SND");
+    record.addFile(installPrefix + "/SND/Shot.wav");
     EXPECT_EQ(record.text(), "File: SND/Shot.wav\r\nDir:  SND\r\n");
 }
 
 TEST(RecordWriter, NamesWhatLiesInsideTheInstallFolderRelativeToItAndNothingElse)
 {
-    RecordWriter record(kPrefix);
-    record.addFile(kPrefix + "/tarnwick");
-    record.addFile(kPrefix + "copy/tarnwick");
+    RecordWriter record(installPrefix);
+    record.addFile(installPrefix + "/tarnwick");
+    record.addFile(installPrefix + "copy/tarnwick");
     record.addFile("/usr/share/applications/t.desktop");
-    record.addCreatedFolder(kPrefix + "/share");
+    record.addCreatedFolder(installPrefix + "/share");
     EXPECT_EQ(record.text(),
-        "File: tarnwick\r\nFile: " + kPrefix
+        "File: tarnwick\r\nFile: " + installPrefix
             + "copy/tarnwick\r\nFile: /usr/share/applications/t.desktop\r\nDir:  share\r\n");
 }
 
@@ -91,11 +91,11 @@ TEST(RecordWriter, EmptiesEveryFolderBeforeItsLineComes)
     const std::vector<std::string> files
         = {"tarnwick", "share/applications/t.desktop", "share/icons/hicolor/16x16/apps/t.png",
             "share/icons/hicolor/256x256/apps/t.png", "SND/Hit.wav", "SND/Shot.wav"};
-    RecordWriter record(kPrefix);
+    RecordWriter record(installPrefix);
     for (const auto &folder : folders)
-        record.addCreatedFolder(kPrefix + "/" + folder);
+        record.addCreatedFolder(installPrefix + "/" + folder);
     for (const auto &file : files)
-        record.addFile(kPrefix + "/" + file);
+        record.addFile(installPrefix + "/" + file);
 
     const std::vector<Line> lines = entries(record.text());
     ASSERT_EQ(lines.size(), folders.size() + files.size());
@@ -114,46 +114,47 @@ TEST(RecordWriter, EmptiesEveryFolderBeforeItsLineComes)
 
 TEST(RecordWriter, ListsOnlyFoldersInsideThePrefixAndThePrefixItselfLastAsADot)
 {
-    RecordWriter record(kPrefix);
-    for (const std::string &folder :
-        {std::string("/home/a b"), std::string("/"), kPrefix + "copy/SND", kPrefix + "/../x"})
+    RecordWriter record(installPrefix);
+    for (const std::string &folder : {std::string("/home/a b"), std::string("/"),
+             installPrefix + "copy/SND", installPrefix + "/../x"})
         record.addCreatedFolder(folder);
     EXPECT_EQ(record.text(), "");
-    for (const std::string &folder : {kPrefix, kPrefix + "/", kPrefix + "/.", kPrefix + "/SND/.."})
+    for (const std::string &folder :
+        {installPrefix, installPrefix + "/", installPrefix + "/.", installPrefix + "/SND/.."})
         record.addCreatedFolder(folder);
-    record.addCreatedFolder(kPrefix + "/SND");
-    record.addFile(kPrefix + "/SND/Hit.wav");
+    record.addCreatedFolder(installPrefix + "/SND");
+    record.addFile(installPrefix + "/SND/Hit.wav");
     EXPECT_EQ(record.text(), "File: SND/Hit.wav\r\nDir:  SND\r\nDir:  .\r\n");
 }
 
 TEST(RecordWriter, NormalisesPathsAndListsEachOnce)
 {
-    RecordWriter record(kPrefix + "/");
-    record.addFile(kPrefix + "/./tarnwick");
-    record.addFile(kPrefix + "//tarnwick");
-    record.addCreatedFolder(kPrefix + "/SND/");
-    record.addCreatedFolder(kPrefix + "/x/../SND");
+    RecordWriter record(installPrefix + "/");
+    record.addFile(installPrefix + "/./tarnwick");
+    record.addFile(installPrefix + "//tarnwick");
+    record.addCreatedFolder(installPrefix + "/SND/");
+    record.addCreatedFolder(installPrefix + "/x/../SND");
     EXPECT_EQ(record.text(), "File: tarnwick\r\nDir:  SND\r\n");
 }
 
 TEST(RecordWriter, NeverListsTheUninstallerOrTheRecord)
 {
-    RecordWriter record(kPrefix);
-    record.exclude(kPrefix + "/uninstall");
-    record.exclude(kPrefix + "/install-record/");
-    record.exclude(kPrefix + "/install-record/Install_Info.txt");
-    record.addFile(kPrefix + "/uninstall");
-    record.addFile(kPrefix + "/install-record/Install_Info.txt");
-    record.addCreatedFolder(kPrefix + "/install-record");
-    record.addFile(kPrefix + "/tarnwick");
+    RecordWriter record(installPrefix);
+    record.exclude(installPrefix + "/uninstall");
+    record.exclude(installPrefix + "/install-record/");
+    record.exclude(installPrefix + "/install-record/Install_Info.txt");
+    record.addFile(installPrefix + "/uninstall");
+    record.addFile(installPrefix + "/install-record/Install_Info.txt");
+    record.addCreatedFolder(installPrefix + "/install-record");
+    record.addFile(installPrefix + "/tarnwick");
     EXPECT_EQ(record.text(), "File: tarnwick\r\n");
 }
 
 TEST(RecordWriter, RefusesPathsTheRecordCannotCarry)
 {
-    RecordWriter record(kPrefix);
-    for (const std::string &bad : {kPrefix + "/a\r\nDir:  /home", kPrefix + "/a\nb",
-             kPrefix + "/a\r", std::string("rel/x"), std::string("")}) {
+    RecordWriter record(installPrefix);
+    for (const std::string &bad : {installPrefix + "/a\r\nDir:  /home", installPrefix + "/a\nb",
+             installPrefix + "/a\r", std::string("rel/x"), std::string("")}) {
         EXPECT_THROW(record.addFile(bad), RecordError) << bad;
         EXPECT_THROW(record.addCreatedFolder(bad), RecordError) << bad;
     }
@@ -163,19 +164,19 @@ TEST(RecordWriter, RefusesPathsTheRecordCannotCarry)
 TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
 {
     // The first install made SND and share; the second finds them there and makes none.
-    std::istringstream previous("File: " + kPrefix
+    std::istringstream previous("File: " + installPrefix
         + "/SND/Shot.wav\r\n"
           "File: "
-        + kPrefix
+        + installPrefix
         + "/old-only.txt\r\n"
           "Dir:  "
-        + kPrefix
+        + installPrefix
         + "/share/applications\r\n"
           "Dir:  "
-        + kPrefix
+        + installPrefix
         + "/SND\r\n"
           "Dir:  "
-        + kPrefix
+        + installPrefix
         + "/share\r\n"
           // Relative, as this install writes them.
           "File: relative.txt\r\n"
@@ -190,16 +191,16 @@ TEST(RecordWriter, ReinstallKeepsTheFoldersTheFirstInstallMade)
           "Dir:  ..\r\n"
           "File: \r\n"
           "file: "
-        + kPrefix
+        + installPrefix
         + "/lower.txt\r\n"
           "Dir: "
-        + kPrefix
+        + installPrefix
         + "/oneblank\r\n"
           "Dir:  "
-        + kPrefix + "/no-line-end");
-    RecordWriter record(kPrefix);
-    record.addFile(kPrefix + "/SND/Shot.wav");
-    record.addFile(kPrefix + "/tarnwick");
+        + installPrefix + "/no-line-end");
+    RecordWriter record(installPrefix);
+    record.addFile(installPrefix + "/SND/Shot.wav");
+    record.addFile(installPrefix + "/tarnwick");
     record.carryOver(previous);
 
     const std::vector<Line> lines = entries(record.text());

@@ -17,16 +17,16 @@ using tarnwick::UninstallError;
 
 namespace {
 
-constexpr int kSeed = 73;
-constexpr std::size_t kFolderField = 30;
-constexpr std::size_t kTitleField = 50;
+constexpr int knownSeed = 73;
+constexpr std::size_t folderField = 30;
+constexpr std::size_t titleField = 50;
 
 // Decodes one field from the trailer's rule alone: from the right, each stored code minus the
 // plain code to its right, the chain starting at the seed; then the carriage returns dropped.
 std::string decodeField(const std::string &stored)
 {
     std::string plain(stored.size(), '\0');
-    int right = kSeed;
+    int right = knownSeed;
     for (std::size_t i = stored.size(); i-- > 0;) {
         right = static_cast<unsigned char>(stored[i]) - right;
         EXPECT_TRUE(right >= 0 && right <= 255) << "position " << i;
@@ -72,10 +72,10 @@ TEST_F(UninstallerStamp, CopiesTheProgramAndAppendsTheTrailer)
 {
     stampUninstallerCopy(source, target, "Tarnwick 1.0.0", "install-record");
     const std::string stamped = readAll(target);
-    ASSERT_EQ(stamped.size(), program.size() + kFolderField + kTitleField);
+    ASSERT_EQ(stamped.size(), program.size() + folderField + titleField);
     EXPECT_EQ(stamped.substr(0, program.size()), program);
-    EXPECT_EQ(decodeField(stamped.substr(program.size(), kFolderField)), "install-record");
-    EXPECT_EQ(decodeField(stamped.substr(program.size() + kFolderField)), "Tarnwick 1.0.0");
+    EXPECT_EQ(decodeField(stamped.substr(program.size(), folderField)), "install-record");
+    EXPECT_EQ(decodeField(stamped.substr(program.size() + folderField)), "Tarnwick 1.0.0");
     EXPECT_NE(fs::status(target).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_EQ(readAll(source), program) << "the built program must stay unstamped";
 }
@@ -85,18 +85,18 @@ TEST_F(UninstallerStamp, StampingAgainReplacesRatherThanAppends)
     stampUninstallerCopy(source, target, "Tarnwick 0.9.0", "old");
     stampUninstallerCopy(source, target, "Tarnwick 1.0.0", "install-record");
     const std::string stamped = readAll(target);
-    ASSERT_EQ(stamped.size(), program.size() + kFolderField + kTitleField);
-    EXPECT_EQ(decodeField(stamped.substr(program.size() + kFolderField)), "Tarnwick 1.0.0");
+    ASSERT_EQ(stamped.size(), program.size() + folderField + titleField);
+    EXPECT_EQ(decodeField(stamped.substr(program.size() + folderField)), "Tarnwick 1.0.0");
 }
 
 TEST_F(UninstallerStamp, FullFieldsFit)
 {
-    const std::string title(kTitleField, 'T');
-    const std::string folder(kFolderField, 'f');
+    const std::string title(titleField, 'T');
+    const std::string folder(folderField, 'f');
     stampUninstallerCopy(source, target, title, folder);
     const std::string stamped = readAll(target);
-    EXPECT_EQ(decodeField(stamped.substr(program.size(), kFolderField)), folder);
-    EXPECT_EQ(decodeField(stamped.substr(program.size() + kFolderField)), title);
+    EXPECT_EQ(decodeField(stamped.substr(program.size(), folderField)), folder);
+    EXPECT_EQ(decodeField(stamped.substr(program.size() + folderField)), title);
 }
 
 struct Refusal
@@ -127,13 +127,13 @@ TEST_P(StampRefusal, WritesNothingWhereNothingWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, StampRefusal,
-    testing::Values(Refusal{"titleOneTooLong", std::string(kTitleField + 1, 'T'), "install-record"},
-        Refusal{"folderOneTooLong", "Tarnwick 1.0.0", std::string(kFolderField + 1, 'f')},
+    testing::Values(Refusal{"titleOneTooLong", std::string(titleField + 1, 'T'), "install-record"},
+        Refusal{"folderOneTooLong", "Tarnwick 1.0.0", std::string(folderField + 1, 'f')},
         // 0xff + 0xff is past 255.
         Refusal{"titleSumTooLarge", "Tarnwick \xff\xff", "install-record"},
         Refusal{"folderSumTooLarge", "Tarnwick 1.0.0", "rec\xc0\xc0"},
         // A full field's last code meets the seed: 0xc0 + 73 is past 255.
-        Refusal{"lastCodePlusSeed", std::string(kTitleField - 1, 'T') + "\xc0", "install-record"}),
+        Refusal{"lastCodePlusSeed", std::string(titleField - 1, 'T') + "\xc0", "install-record"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UninstallerStamp, MissingProgramIsAnErrorAndWritesNothing)

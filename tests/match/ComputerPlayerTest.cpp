@@ -88,7 +88,7 @@ TEST_F(MatchFixture, BothComputersConvergeAndPlayerOneMovesFirst)
     v.intP1X = 100;
     v.intP2X = 300;
     random.numbers = {0.5f, 0.5f}; // 15 * 0.5 + 5 = 12.5: steps of 12
-    PlayTick(v, host, random);
+    playTick(v, host, random);
     EXPECT_EQ(v.intP1X, 112);
     EXPECT_EQ(v.intP2X, 288);
     const auto reseeds = host.calls[0].what == "reseed" && host.calls[1].what == "reseed";

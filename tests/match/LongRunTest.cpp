@@ -30,11 +30,11 @@ TEST(LongRun, ComputerAgainstComputerKeepsPoolsBoundedAndStateInRange)
     v.strPlayers = "CC";
     RecordingHost host(v);
     SequenceRandom random;
-    StartMatch(v, host);
+    startMatch(v, host);
     int matches = 0;
     std::size_t largestPool = 0;
     for (int tick = 0; tick < ticks; ++tick) {
-        PlayTick(v, host, random);
+        playTick(v, host, random);
         host.calls.clear();
         ASSERT_TRUE(host.errors.empty()) << host.errors.front();
         // A shot lives at most nine ticks, and each computer fires at most once a tick.
@@ -57,7 +57,7 @@ TEST(LongRun, ComputerAgainstComputerKeepsPoolsBoundedAndStateInRange)
                 ASSERT_TRUE(s.Active == 0 || (s.Y >= 0 && s.Y <= 237));
         if (!host.timerEnabled) {
             ++matches;
-            StartMatch(v, host);
+            startMatch(v, host);
         }
     }
     EXPECT_GT(matches, 100);

@@ -22,7 +22,7 @@ protected:
     void start(const std::string &players)
     {
         v.strPlayers = players;
-        tarnwick::StartMatch(v, host);
+        tarnwick::startMatch(v, host);
         host.calls.clear();
     }
 

@@ -40,7 +40,7 @@ using MatchStartTest = MatchFixture;
 TEST_F(MatchStartTest, PutsTanksBarsFlagsAndWindowsIntoTheirStartState)
 {
     v.strPlayers = "HH";
-    StartMatch(v, host);
+    startMatch(v, host);
 
     // W = 453, tanks 20 x 35: 453/2 - 10 + 1 = 217.5 rounds to even 218; 216.5 to 216.
     EXPECT_EQ(v.intP1X, 218);
@@ -67,12 +67,12 @@ TEST_F(MatchStartTest, SecondMatchForgetsEverythingOfTheFirst)
     start("HH");
     hold({vkA, vkW, vk0, vk1, vkF1});
     for (int tick = 0; tick < 9; ++tick)
-        PlayTick(v, host, random);
+        playTick(v, host, random);
     ASSERT_EQ(v.P1Shots.size(), 9u); // nine shots in flight at once
     host.calls.clear();
     host.unloadCommands(); // F2 closed the window before the next match
 
-    StartMatch(v, host);
+    startMatch(v, host);
 
     EXPECT_EQ(v.P1Shots.size(), 6u);
     EXPECT_EQ(v.P2Shots.size(), 6u);
@@ -91,17 +91,17 @@ TEST_F(MatchStartTest, KeyHeldWhenTheMatchStartsReadsAsReleased)
 {
     v.strPlayers = "HH";
     hold({vkRight, vk0, vkEscape});
-    StartMatch(v, host);
+    startMatch(v, host);
     host.calls.clear();
 
-    PlayTick(v, host, random);
+    playTick(v, host, random);
 
     EXPECT_EQ(v.intP1X, 218);
     EXPECT_EQ(host.count("PlayWav SND\\Shot.wav"), 0);
     EXPECT_EQ(host.count("ShowScreen Over"), 0);
 
     keyDown(v, vkRight); // the next key-down counts again
-    PlayTick(v, host, random);
+    playTick(v, host, random);
     EXPECT_EQ(v.intP1X, 228);
 }
 

@@ -22,7 +22,7 @@ TEST_F(PlayTickTest, StepsRunInOrderAndAllRunAfterEscEndedTheMatch)
     random.numbers = {0.0f, 0.0f};
     hold({vkEscape});
 
-    PlayTick(v, host, random);
+    playTick(v, host, random);
 
     EXPECT_EQ(host.names(),
         (std::vector<std::string>{"timer off", "ShowScreen Over", // ReadKeys
@@ -61,7 +61,7 @@ TEST_P(TickKindsTest, ComputerMovesRunOnlyForComputerPlayers)
     v.intP1X = 100;
     v.intP2X = 300;
     random.numbers = {0.0f, 0.0f};
-    PlayTick(v, host, random);
+    playTick(v, host, random);
     EXPECT_EQ(host.count("reseed"), GetParam().compMoves);
     EXPECT_EQ(v.intP1X, GetParam().players[0] == 'C' ? 105 : 100);
     EXPECT_EQ(v.intP2X, GetParam().players[1] == 'C' ? 295 : 300);
@@ -80,7 +80,7 @@ TEST_F(ErrorTrapTest, FireP1OverflowEndsTheKeyReaderButNotTheTick)
     start("HH");
     v.intP1X = 32760; // the shot's column would be 32768
     hold({vk0, vkA});
-    EXPECT_NO_THROW(PlayTick(v, host, random));
+    EXPECT_NO_THROW(playTick(v, host, random));
     EXPECT_EQ(host.errors, std::vector<std::string>{"Overflow"});
     EXPECT_EQ(v.intP2X, 216); // Player 2's keys come after the failed fire and did not run
     EXPECT_EQ(host.count("PlayWav SND\\Shot.wav"), 0);
@@ -137,7 +137,7 @@ TEST_F(ErrorTrapTest, MoveShotsOverflowStopsTheRestOfTheMove)
     host.height = 40000; // a shot this low is still on the field
     v.P1Shots[0] = ShotRec{-1, 20, 32750};
     v.P2Shots[0] = ShotRec{-1, 20, 100};
-    EXPECT_NO_THROW(PlayTick(v, host, random));
+    EXPECT_NO_THROW(playTick(v, host, random));
     EXPECT_EQ(host.errors, std::vector<std::string>{"Overflow"});
     EXPECT_EQ(v.P1Shots[0].Y, 32750);
     EXPECT_EQ(v.P2Shots[0].Y, 100); // Player 2's loop never ran
@@ -158,9 +158,9 @@ TEST(PlayTickErrors, AFailingHostStepIsReportedAndTheTickGoesOn)
     v.strPlayers = "HH";
     FailingDrawHost host(v);
     FixedRandom random(host);
-    StartMatch(v, host);
+    startMatch(v, host);
     v.P1Shots[0] = ShotRec{-1, 20, 100};
-    EXPECT_NO_THROW(PlayTick(v, host, random));
+    EXPECT_NO_THROW(playTick(v, host, random));
     EXPECT_EQ(host.errors, std::vector<std::string>{"drawing failed"});
     EXPECT_EQ(v.P1Shots[0].Y, 124);
     EXPECT_EQ(host.names().back(), "processEvents");
@@ -171,7 +171,7 @@ TEST(MatchStartErrors, AnAbsurdSurfaceRaisesOverflowToTheSwitcher)
     MatchVars v;
     RecordingHost host(v);
     host.width = 70000;
-    EXPECT_THROW(StartMatch(v, host), RunTimeError);
+    EXPECT_THROW(startMatch(v, host), RunTimeError);
 }
 
 } // namespace

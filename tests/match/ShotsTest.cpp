@@ -311,15 +311,15 @@ TEST_P(TwoShotsTest, TwoShotsOfOnePlayerHitInOneTick)
     start("HH");
     v.shpP2TOPWidth = barBefore;
     hold({vk0});
-    PlayTick(v, host, random);
+    playTick(v, host, random);
     hold({vkDown});
-    PlayTick(v, host, random);
+    playTick(v, host, random);
     releaseAll();
     ASSERT_EQ(v.P1Shots[1].Y - v.P1Shots[0].Y, -14);
 
     int hitTick = -1;
     for (int tick = 0; tick < 10 && hitTick < 0; ++tick) {
-        PlayTick(v, host, random);
+        playTick(v, host, random);
         if (v.shpP2TOPWidth != barBefore)
             hitTick = tick;
     }
@@ -341,7 +341,7 @@ TEST_F(MatchFixture, BothBarsRunningOutInOneTickShowGameOverTwiceLastOnFinalWidt
     v.shpP2TOPWidth = 50;
     v.P1Shots[0] = ShotRec{-1, static_cast<std::int16_t>(v.intP2X + 5), 180};
     v.P2Shots[0] = ShotRec{-1, static_cast<std::int16_t>(v.intP1X + 5), 40};
-    PlayTick(v, host, random);
+    playTick(v, host, random);
 
     std::vector<std::pair<float, float>> shown;
     for (const auto &call : host.calls)
@@ -383,7 +383,7 @@ public:
     bool ShowScreen(Screen screen) override
     {
         RecordingHost::ShowScreen(screen);
-        StartMatch(vars, *this);
+        startMatch(vars, *this);
         return true;
     }
 
@@ -396,7 +396,7 @@ TEST(ShotPoolReplaced, PoolsReplacedDuringMoveShotsAreReportedNotOverrun)
     MatchVars v;
     v.strPlayers = "HH";
     RestartingHost host(v);
-    StartMatch(v, host);
+    startMatch(v, host);
     v.P1Shots.assign(9, ShotRec{});
     v.P1Shots[0] = ShotRec{-1, static_cast<std::int16_t>(v.intP2X + 5), 180};
     v.shpP2TOPWidth = 50;

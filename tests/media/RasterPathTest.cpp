@@ -32,18 +32,18 @@ private:
     std::uint32_t state;
 };
 
-enum class Alpha { Opaque, Garbage };
+enum class Alpha { opaque, garbage };
 
 // Noise in every word. With Garbage the alpha byte is noise too, written past setPixel, which
 // would set it: a picture or surface read from elsewhere may hold anything there.
-QImage noise(int w, int h, std::uint32_t seed, Alpha alpha = Alpha::Opaque)
+QImage noise(int w, int h, std::uint32_t seed, Alpha alpha = Alpha::opaque)
 {
     Noise n(seed);
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<std::uint32_t *>(image.scanLine(y));
         for (int x = 0; x < w; ++x)
-            line[x] = alpha == Alpha::Opaque ? n.next() | 0xFF000000U : n.next();
+            line[x] = alpha == Alpha::opaque ? n.next() | 0xFF000000U : n.next();
     }
     return image;
 }
@@ -82,10 +82,10 @@ std::string firstDifference(const QImage &got, const QImage &expected)
 }
 
 enum class Pair {
-    Separate, ///< a mask and an image of the same size
-    SelfMasked, ///< one picture as its own mask (the background, the edge tiles)
-    Opaque, ///< a mask black all over
-    Uneven, ///< a mask and an image of different sizes
+    separate, ///< a mask and an image of the same size
+    selfMasked, ///< one picture as its own mask (the background, the edge tiles)
+    opaque, ///< a mask black all over
+    uneven, ///< a mask and an image of different sizes
 };
 
 struct CopyCase
@@ -94,8 +94,8 @@ struct CopyCase
     int surfaceW, surfaceH;
     int pictureW, pictureH;
     int x, y;
-    Pair pair = Pair::Separate;
-    Alpha alpha = Alpha::Opaque;
+    Pair pair = Pair::separate;
+    Alpha alpha = Alpha::opaque;
 };
 
 class PlainLoopsMatchThePainter : public ::testing::TestWithParam<CopyCase>
@@ -109,16 +109,16 @@ TEST_P(PlainLoopsMatchThePainter, EveryWordEqual)
     const QImage image = noise(c.pictureW, c.pictureH, 11, c.alpha);
     QImage mask;
     switch (c.pair) {
-    case Pair::Separate:
+    case Pair::separate:
         mask = maskLike(c.pictureW, c.pictureH, 13);
         break;
-    case Pair::SelfMasked:
+    case Pair::selfMasked:
         mask = image;
         break;
-    case Pair::Opaque:
+    case Pair::opaque:
         mask = surface(c.pictureW, c.pictureH, 0xFF000000);
         break;
-    case Pair::Uneven:
+    case Pair::uneven:
         mask = maskLike(c.pictureW + 3, c.pictureH - 1, 13);
         break;
     }
@@ -152,16 +152,16 @@ INSTANTIATE_TEST_SUITE_P(Copies, PlainLoopsMatchThePainter,
         CopyCase{"OddWidthsEverywhere", 33, 21, 7, 5, 27, 17},
         CopyCase{"OneColumn", 9, 9, 1, 9, 4, -3}, CopyCase{"OneRow", 9, 9, 9, 1, -4, 8},
         CopyCase{"WideOddSurface", 451, 7, 449, 5, 1, 1},
-        CopyCase{"SelfMaskedClipped", 40, 30, 20, 25, 31, -6, Pair::SelfMasked},
-        CopyCase{"SelfMaskedBackground", 453, 237, 473, 293, 0, 0, Pair::SelfMasked},
-        CopyCase{"SelfMaskedOddTile", 491, 311, 3, 10, 489, 301, Pair::SelfMasked},
-        CopyCase{"OpaqueSprite", 40, 30, 20, 25, 5, 5, Pair::Opaque},
-        CopyCase{"OpaqueSpriteClipped", 40, 30, 20, 25, -5, 19, Pair::Opaque},
-        CopyCase{"UnevenPair", 40, 30, 20, 25, 3, 4, Pair::Uneven},
-        CopyCase{"UnevenPairClipped", 40, 30, 20, 25, 27, -2, Pair::Uneven},
-        CopyCase{"GarbageAlpha", 40, 30, 20, 25, 3, 4, Pair::Separate, Alpha::Garbage},
-        CopyCase{"GarbageAlphaSelfMasked", 40, 30, 20, 25, -3, 9, Pair::SelfMasked, Alpha::Garbage},
-        CopyCase{"GarbageAlphaUneven", 40, 30, 20, 25, 30, 9, Pair::Uneven, Alpha::Garbage}),
+        CopyCase{"SelfMaskedClipped", 40, 30, 20, 25, 31, -6, Pair::selfMasked},
+        CopyCase{"SelfMaskedBackground", 453, 237, 473, 293, 0, 0, Pair::selfMasked},
+        CopyCase{"SelfMaskedOddTile", 491, 311, 3, 10, 489, 301, Pair::selfMasked},
+        CopyCase{"OpaqueSprite", 40, 30, 20, 25, 5, 5, Pair::opaque},
+        CopyCase{"OpaqueSpriteClipped", 40, 30, 20, 25, -5, 19, Pair::opaque},
+        CopyCase{"UnevenPair", 40, 30, 20, 25, 3, 4, Pair::uneven},
+        CopyCase{"UnevenPairClipped", 40, 30, 20, 25, 27, -2, Pair::uneven},
+        CopyCase{"GarbageAlpha", 40, 30, 20, 25, 3, 4, Pair::separate, Alpha::garbage},
+        CopyCase{"GarbageAlphaSelfMasked", 40, 30, 20, 25, -3, 9, Pair::selfMasked, Alpha::garbage},
+        CopyCase{"GarbageAlphaUneven", 40, 30, 20, 25, 30, 9, Pair::uneven, Alpha::garbage}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlainLoops, OtherFormatsStillDrawThroughThePainter)

@@ -192,14 +192,14 @@ protected:
     void SetUp() override
     {
         v.strPlayers = "HH";
-        StartMatch(v, sizes);
+        startMatch(v, sizes);
         hostVars = v;
     }
     /// One host tick with the keys of one guest tick, as the host's rules would run it.
     HostState hostTick(std::uint8_t keys, std::uint32_t sequence)
     {
         setKeyBits(hostVars, keys);
-        MoveP2(hostVars, sizes);
+        moveP2(hostVars, sizes);
         return captureState(hostVars, ++hostTicks, sequence, TickSound::none);
     }
 

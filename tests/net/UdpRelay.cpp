@@ -36,7 +36,7 @@ void UdpRelay::fromHost()
 }
 
 void UdpRelay::pass(
-    QUdpSocket &out, QByteArray datagram, const QHostAddress &to, std::uint16_t port)
+    QUdpSocket &out, const QByteArray &datagram, const QHostAddress &to, std::uint16_t port)
 {
     if (cutOff || std::uniform_real_distribution<double>(0, 1)(dice) < dropChance) {
         ++dropped;

@@ -30,7 +30,8 @@ public:
 private:
     void fromGuest();
     void fromHost();
-    void pass(QUdpSocket &out, QByteArray datagram, const QHostAddress &to, std::uint16_t port);
+    void pass(
+        QUdpSocket &out, const QByteArray &datagram, const QHostAddress &to, std::uint16_t port);
 
     QUdpSocket front; ///< the guest's side
     QUdpSocket back; ///< the host's side

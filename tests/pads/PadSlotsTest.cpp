@@ -109,54 +109,54 @@ TEST_P(ControlTest, HoldsItsKeysUntilLetGo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ControlTest,
-    ::testing::Values(ControlCase{pad1, PadButton::DPadLeft, 1, {vkLeft}},
-        ControlCase{pad1, PadButton::DPadRight, 1, {vkRight}},
-        ControlCase{pad1, PadButton::DPadUp, 1, {vkUp}},
-        ControlCase{pad1, PadButton::DPadDown, 1, {vkDown}},
-        ControlCase{pad1, PadButton::South, 1, {vk0}},
-        ControlCase{pad1, PadButton::Start, 1, {vkEscape}},
-        ControlCase{pad2, PadButton::DPadLeft, 1, {vkA}},
-        ControlCase{pad2, PadButton::DPadRight, 1, {vkD}},
-        ControlCase{pad2, PadButton::DPadUp, 1, {vkW}},
-        ControlCase{pad2, PadButton::DPadDown, 1, {vkS}},
-        ControlCase{pad2, PadButton::South, 1, {vk1}},
-        ControlCase{pad2, PadButton::Start, 1, {vkEscape}},
+    ::testing::Values(ControlCase{pad1, PadButton::dPadLeft, 1, {vkLeft}},
+        ControlCase{pad1, PadButton::dPadRight, 1, {vkRight}},
+        ControlCase{pad1, PadButton::dPadUp, 1, {vkUp}},
+        ControlCase{pad1, PadButton::dPadDown, 1, {vkDown}},
+        ControlCase{pad1, PadButton::south, 1, {vk0}},
+        ControlCase{pad1, PadButton::start, 1, {vkEscape}},
+        ControlCase{pad2, PadButton::dPadLeft, 1, {vkA}},
+        ControlCase{pad2, PadButton::dPadRight, 1, {vkD}},
+        ControlCase{pad2, PadButton::dPadUp, 1, {vkW}},
+        ControlCase{pad2, PadButton::dPadDown, 1, {vkS}},
+        ControlCase{pad2, PadButton::south, 1, {vk1}},
+        ControlCase{pad2, PadButton::start, 1, {vkEscape}},
         // The stick: a quarter of its travel either way presses nothing.
-        ControlCase{pad1, PadAxis::LeftX, -axisDeadZone, {}},
-        ControlCase{pad1, PadAxis::LeftX, -axisDeadZone - 1, {vkLeft}},
-        ControlCase{pad1, PadAxis::LeftX, -32768, {vkLeft}},
-        ControlCase{pad1, PadAxis::LeftX, axisDeadZone, {}},
-        ControlCase{pad1, PadAxis::LeftX, axisDeadZone + 1, {vkRight}},
-        ControlCase{pad1, PadAxis::LeftX, 32767, {vkRight}},
-        ControlCase{pad1, PadAxis::LeftY, -axisDeadZone - 1, {vkUp}},
-        ControlCase{pad1, PadAxis::LeftY, 3000, {}},
-        ControlCase{pad1, PadAxis::LeftY, 32767, {vkDown}},
-        ControlCase{pad2, PadAxis::LeftX, -20000, {vkA}},
-        ControlCase{pad2, PadAxis::LeftY, 20000, {vkS}},
+        ControlCase{pad1, PadAxis::leftX, -axisDeadZone, {}},
+        ControlCase{pad1, PadAxis::leftX, -axisDeadZone - 1, {vkLeft}},
+        ControlCase{pad1, PadAxis::leftX, -32768, {vkLeft}},
+        ControlCase{pad1, PadAxis::leftX, axisDeadZone, {}},
+        ControlCase{pad1, PadAxis::leftX, axisDeadZone + 1, {vkRight}},
+        ControlCase{pad1, PadAxis::leftX, 32767, {vkRight}},
+        ControlCase{pad1, PadAxis::leftY, -axisDeadZone - 1, {vkUp}},
+        ControlCase{pad1, PadAxis::leftY, 3000, {}},
+        ControlCase{pad1, PadAxis::leftY, 32767, {vkDown}},
+        ControlCase{pad2, PadAxis::leftX, -20000, {vkA}},
+        ControlCase{pad2, PadAxis::leftY, 20000, {vkS}},
         // The right trigger fires past the same quarter.
-        ControlCase{pad1, PadAxis::RightTrigger, axisDeadZone, {}},
-        ControlCase{pad1, PadAxis::RightTrigger, axisDeadZone + 1, {vk0}},
-        ControlCase{pad2, PadAxis::RightTrigger, 32767, {vk1}},
+        ControlCase{pad1, PadAxis::rightTrigger, axisDeadZone, {}},
+        ControlCase{pad1, PadAxis::rightTrigger, axisDeadZone + 1, {vk0}},
+        ControlCase{pad2, PadAxis::rightTrigger, 32767, {vk1}},
         // A pad beyond the two seats holds nothing.
-        ControlCase{pad3, PadButton::South, 1, {}}, ControlCase{pad3, PadButton::Start, 1, {}}));
+        ControlCase{pad3, PadButton::south, 1, {}}, ControlCase{pad3, PadButton::start, 1, {}}));
 
 TEST_F(PadSlotsFixture, AStickPushedAlongTheDiagonalHoldsBothDirections)
 {
-    pads.setAxis(pad1, PadAxis::LeftX, -20000);
-    pads.setAxis(pad1, PadAxis::LeftY, 20000);
+    pads.setAxis(pad1, PadAxis::leftX, -20000);
+    pads.setAxis(pad1, PadAxis::leftY, 20000);
     EXPECT_EQ(tick(), (std::set<int>{vkLeft, vkDown}));
-    pads.setAxis(pad1, PadAxis::LeftX, 0);
+    pads.setAxis(pad1, PadAxis::leftX, 0);
     EXPECT_EQ(heldCodes(), std::set<int>{vkDown});
 }
 
 TEST_F(PadSlotsFixture, AThirdPadIsSeatedNowhereAndHoldsNothing)
 {
     EXPECT_EQ(pads.connect(pad3, "third"), 0);
-    pads.setButton(pad3, PadButton::South, true);
-    pads.setAxis(pad3, PadAxis::LeftX, -32768);
+    pads.setButton(pad3, PadButton::south, true);
+    pads.setAxis(pad3, PadAxis::leftX, -32768);
     EXPECT_EQ(tick(), std::set<int>{});
     // Nor does a pad that never connected.
-    pads.setButton(99, PadButton::Start, true);
+    pads.setButton(99, PadButton::start, true);
     EXPECT_EQ(tick(), std::set<int>{});
 }
 
@@ -208,37 +208,37 @@ TEST_P(KeyAndPadTest, TheSlotIsHeldWhileEitherHoldsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, KeyAndPadTest,
-    ::testing::Values(BothOrder{true, pad1, PadButton::DPadLeft, vkLeft},
-        BothOrder{false, pad1, PadButton::DPadLeft, vkLeft},
-        BothOrder{true, pad1, PadAxis::LeftX, vkLeft},
-        BothOrder{false, pad1, PadAxis::LeftX, vkLeft},
-        BothOrder{true, pad2, PadButton::South, vk1}, BothOrder{false, pad2, PadButton::South, vk1},
-        BothOrder{true, pad2, PadButton::Start, vkEscape},
-        BothOrder{false, pad2, PadButton::Start, vkEscape}));
+    ::testing::Values(BothOrder{true, pad1, PadButton::dPadLeft, vkLeft},
+        BothOrder{false, pad1, PadButton::dPadLeft, vkLeft},
+        BothOrder{true, pad1, PadAxis::leftX, vkLeft},
+        BothOrder{false, pad1, PadAxis::leftX, vkLeft},
+        BothOrder{true, pad2, PadButton::south, vk1}, BothOrder{false, pad2, PadButton::south, vk1},
+        BothOrder{true, pad2, PadButton::start, vkEscape},
+        BothOrder{false, pad2, PadButton::start, vkEscape}));
 
 TEST_F(PadSlotsFixture, TwoControlsOfOnePadHoldASlotUntilBothLetGo)
 {
-    pads.setButton(pad1, PadButton::South, true);
-    pads.setAxis(pad1, PadAxis::RightTrigger, 32767);
+    pads.setButton(pad1, PadButton::south, true);
+    pads.setAxis(pad1, PadAxis::rightTrigger, 32767);
     tick();
-    pads.setButton(pad1, PadButton::South, false);
+    pads.setButton(pad1, PadButton::south, false);
     EXPECT_TRUE(held(vk0));
-    pads.setAxis(pad1, PadAxis::RightTrigger, 0);
+    pads.setAxis(pad1, PadAxis::rightTrigger, 0);
     EXPECT_FALSE(held(vk0));
 }
 
 TEST_F(PadSlotsFixture, BackHeldForFiveTicksHoldsF2ForTheFirstOnly)
 {
-    pads.setButton(pad1, PadButton::Back, true);
+    pads.setButton(pad1, PadButton::back, true);
     int ticksWithF2 = 0;
     for (int i = 0; i < 5; ++i)
         ticksWithF2 += tick().count(vkF2) ? 1 : 0;
     EXPECT_EQ(ticksWithF2, 1);
     EXPECT_FALSE(held(vkF2));
     // The next press is the next tap.
-    pads.setButton(pad1, PadButton::Back, false);
+    pads.setButton(pad1, PadButton::back, false);
     EXPECT_EQ(tick(), std::set<int>{});
-    pads.setButton(pad1, PadButton::Back, true);
+    pads.setButton(pad1, PadButton::back, true);
     EXPECT_EQ(tick(), std::set<int>{vkF2});
     EXPECT_EQ(tick(), std::set<int>{});
 }
@@ -246,7 +246,7 @@ TEST_F(PadSlotsFixture, BackHeldForFiveTicksHoldsF2ForTheFirstOnly)
 TEST_F(PadSlotsFixture, BackLeavesAnF2OfTheKeyboardAlone)
 {
     pressKey(vkF2);
-    pads.setButton(pad2, PadButton::Back, true);
+    pads.setButton(pad2, PadButton::back, true);
     tick();
     tick();
     EXPECT_TRUE(held(vkF2));
@@ -287,17 +287,17 @@ TEST_P(ShortPressTest, IsSeenByExactlyTheNextTick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ShortPressTest,
-    ::testing::Values(ShortPress{pad1, PadButton::South, vk0},
-        ShortPress{pad1, PadButton::Start, vkEscape}, ShortPress{pad2, PadButton::Back, vkF2},
-        ShortPress{pad2, PadButton::DPadUp, vkW}, ShortPress{pad1, PadAxis::LeftX, vkRight},
-        ShortPress{pad2, PadAxis::RightTrigger, vk1}));
+    ::testing::Values(ShortPress{pad1, PadButton::south, vk0},
+        ShortPress{pad1, PadButton::start, vkEscape}, ShortPress{pad2, PadButton::back, vkF2},
+        ShortPress{pad2, PadButton::dPadUp, vkW}, ShortPress{pad1, PadAxis::leftX, vkRight},
+        ShortPress{pad2, PadAxis::rightTrigger, vk1}));
 
 TEST_F(PadSlotsFixture, APressDuringATickIsLeftForTheNextOne)
 {
     pads.tickBegins();
     // The tick lets pending events run after it read the keys: this press came too late.
-    pads.setButton(pad1, PadButton::South, true);
-    pads.setButton(pad1, PadButton::South, false);
+    pads.setButton(pad1, PadButton::south, true);
+    pads.setButton(pad1, PadButton::south, false);
     pads.tickEnded();
     EXPECT_EQ(tick(), std::set<int>{vk0});
     EXPECT_EQ(tick(), std::set<int>{});
@@ -305,25 +305,25 @@ TEST_F(PadSlotsFixture, APressDuringATickIsLeftForTheNextOne)
 
 TEST_F(PadSlotsFixture, APadPulledOutLetsGoOfEverythingAtOnce)
 {
-    pads.setButton(pad1, PadButton::DPadRight, true);
-    pads.setAxis(pad1, PadAxis::LeftY, 32767);
-    pads.setButton(pad1, PadButton::South, true);
-    pads.setButton(pad1, PadButton::Start, true);
-    pads.setButton(pad2, PadButton::Start, true);
+    pads.setButton(pad1, PadButton::dPadRight, true);
+    pads.setAxis(pad1, PadAxis::leftY, 32767);
+    pads.setButton(pad1, PadButton::south, true);
+    pads.setButton(pad1, PadButton::start, true);
+    pads.setButton(pad2, PadButton::start, true);
     pressKey(vk0);
     pads.disconnect(pad1);
     // Only what the keyboard and the other pad hold is left, before any tick.
     EXPECT_EQ(heldCodes(), (std::set<int>{vk0, vkEscape}));
     EXPECT_EQ(pads.seatOf(pad1), 0);
     // Its late events change nothing.
-    pads.setButton(pad1, PadButton::DPadLeft, true);
+    pads.setButton(pad1, PadButton::dPadLeft, true);
     EXPECT_EQ(tick(), (std::set<int>{vk0, vkEscape}));
 }
 
 TEST_F(PadSlotsFixture, APressNotYetSeenIsDroppedWithItsPad)
 {
-    pads.setButton(pad1, PadButton::South, true);
-    pads.setButton(pad1, PadButton::South, false);
+    pads.setButton(pad1, PadButton::south, true);
+    pads.setButton(pad1, PadButton::south, false);
     pads.disconnect(pad1);
     EXPECT_EQ(tick(), std::set<int>{});
 }
@@ -333,14 +333,14 @@ TEST_F(PadSlotsFixture, ARePluggedPadDrivesItsPlayerAgain)
     pads.disconnect(pad1);
     constexpr PadId again = 30;
     EXPECT_EQ(pads.connect(again, "first"), 1);
-    pads.setButton(again, PadButton::DPadLeft, true);
+    pads.setButton(again, PadButton::dPadLeft, true);
     EXPECT_EQ(tick(), std::set<int>{vkLeft});
 }
 
 TEST_F(PadSlotsFixture, AtTheMatchStartAControlStillDownCountsAsUp)
 {
-    pads.setAxis(pad1, PadAxis::LeftX, -32768);
-    pads.setButton(pad2, PadButton::South, true);
+    pads.setAxis(pad1, PadAxis::leftX, -32768);
+    pads.setButton(pad2, PadButton::south, true);
     pressKey(vkUp);
     tick();
     // The match start clears the key table, then tells the pads.
@@ -348,27 +348,27 @@ TEST_F(PadSlotsFixture, AtTheMatchStartAControlStillDownCountsAsUp)
     pads.matchStarted();
     EXPECT_EQ(tick(), std::set<int>{});
     // A stick still pushed does not come back with a small movement...
-    pads.setAxis(pad1, PadAxis::LeftX, -30000);
+    pads.setAxis(pad1, PadAxis::leftX, -30000);
     EXPECT_EQ(tick(), std::set<int>{});
     // ...but with its next push, as a key with its next press.
-    pads.setAxis(pad1, PadAxis::LeftX, 0);
-    pads.setAxis(pad1, PadAxis::LeftX, -30000);
-    pads.setButton(pad2, PadButton::South, false);
-    pads.setButton(pad2, PadButton::South, true);
+    pads.setAxis(pad1, PadAxis::leftX, 0);
+    pads.setAxis(pad1, PadAxis::leftX, -30000);
+    pads.setButton(pad2, PadButton::south, false);
+    pads.setButton(pad2, PadButton::south, true);
     EXPECT_EQ(tick(), (std::set<int>{vkLeft, vk1}));
     // The key held before the start does not hold the slot for the pad's release.
-    pads.setButton(pad1, PadButton::DPadUp, true);
+    pads.setButton(pad1, PadButton::dPadUp, true);
     tick();
-    pads.setButton(pad1, PadButton::DPadUp, false);
+    pads.setButton(pad1, PadButton::dPadUp, false);
     EXPECT_FALSE(held(vkUp));
 }
 
 TEST_F(PadSlotsFixture, AMatchStartDropsPressesNoTickHasSeen)
 {
-    pads.setButton(pad1, PadButton::Back, true);
-    pads.setButton(pad1, PadButton::Back, false);
-    pads.setButton(pad2, PadButton::South, true);
-    pads.setButton(pad2, PadButton::South, false);
+    pads.setButton(pad1, PadButton::back, true);
+    pads.setButton(pad1, PadButton::back, false);
+    pads.setButton(pad2, PadButton::south, true);
+    pads.setButton(pad2, PadButton::south, false);
     v.intKeys.fill(0);
     pads.matchStarted();
     EXPECT_EQ(tick(), std::set<int>{});
@@ -377,13 +377,13 @@ TEST_F(PadSlotsFixture, AMatchStartDropsPressesNoTickHasSeen)
 TEST_F(PadSlotsFixture, AComputersPadNeitherMovesNorFiresButEndsTheMatch)
 {
     v.strPlayers = "CH";
-    pads.setAxis(pad1, PadAxis::LeftX, 32767);
-    pads.setButton(pad1, PadButton::DPadUp, true);
-    pads.setButton(pad1, PadButton::South, true);
-    pads.setAxis(pad1, PadAxis::RightTrigger, 32767);
-    pads.setButton(pad2, PadButton::DPadLeft, true);
+    pads.setAxis(pad1, PadAxis::leftX, 32767);
+    pads.setButton(pad1, PadButton::dPadUp, true);
+    pads.setButton(pad1, PadButton::south, true);
+    pads.setAxis(pad1, PadAxis::rightTrigger, 32767);
+    pads.setButton(pad2, PadButton::dPadLeft, true);
     EXPECT_EQ(tick(), std::set<int>{vkA});
-    pads.setButton(pad1, PadButton::Start, true);
+    pads.setButton(pad1, PadButton::start, true);
     EXPECT_EQ(tick(), (std::set<int>{vkA, vkEscape}));
 }
 

@@ -43,7 +43,8 @@ public:
         deepest = std::max(deepest, ++depth);
         if (std::exchange(boxDue, false)) {
             QTimer::singleShot(0, whileBoxOpen);
-            GameHost::showError("Out of memory");
+            // The real box, not the recorder's note of it.
+            GameHost::showError("Out of memory"); // NOLINT(bugprone-parent-virtual-call)
         }
         GameHost::DrawField();
         --depth;

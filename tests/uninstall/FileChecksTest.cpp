@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Lookups,
         Entry{"empty_path", [](const TempDir &) { return std::string(); }, false, false},
         Entry{"dangling_link",
             [](const TempDir &d) {
-                const std::string link = d.str() + "/link";
+                std::string link = d.str() + "/link";
                 EXPECT_EQ(::symlink("nowhere", link.c_str()), 0);
                 return link;
             },
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Lookups,
         // Opening a pipe nobody writes to must not stall the run.
         Entry{"pipe_without_writer",
             [](const TempDir &d) {
-                const std::string fifo = d.str() + "/fifo";
+                std::string fifo = d.str() + "/fifo";
                 EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
                 return fifo;
             },
@@ -116,13 +116,13 @@ TEST(LookUp, tellsFoldersFromEverythingElseWithoutFollowingLinks)
     dir.write("file");
     dir.mkdir("folder");
     ASSERT_EQ(::symlink((dir.str() + "/folder").c_str(), (dir.str() + "/link").c_str()), 0);
-    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/file"), tarnwick::Presence::NotFolder);
-    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/folder"), tarnwick::Presence::Folder);
-    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/link"), tarnwick::Presence::NotFolder);
-    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/none"), tarnwick::Presence::Absent);
-    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/file/below"), tarnwick::Presence::Absent);
-    EXPECT_EQ(tarnwick::lookUp(""), tarnwick::Presence::Absent);
-    EXPECT_EQ(tarnwick::lookUp(std::string(5000, 'a')), tarnwick::Presence::Unknown);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/file"), tarnwick::Presence::notFolder);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/folder"), tarnwick::Presence::folder);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/link"), tarnwick::Presence::notFolder);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/none"), tarnwick::Presence::absent);
+    EXPECT_EQ(tarnwick::lookUp(dir.str() + "/file/below"), tarnwick::Presence::absent);
+    EXPECT_EQ(tarnwick::lookUp(""), tarnwick::Presence::absent);
+    EXPECT_EQ(tarnwick::lookUp(std::string(5000, 'a')), tarnwick::Presence::unknown);
 }
 
 TEST(Identify, tellsTheSameFileFromAnotherInItsPlace)

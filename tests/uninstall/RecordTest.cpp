@@ -31,16 +31,16 @@ TEST_P(RecordLine, isClassifiedByItsExactPrefixAndKeepsTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, RecordLine,
-    testing::Values(LineCase{"File: game/tarnwick", Kind::File, "game/tarnwick"},
-        LineCase{"Dir:  game/SND", Kind::Dir, "game/SND"},
-        LineCase{"File: /abs/path", Kind::File, "/abs/path"}, LineCase{"file: a", Kind::Other, ""},
-        LineCase{"FILE: a", Kind::Other, ""}, LineCase{"dir:  a", Kind::Other, ""},
-        LineCase{"Dir: a", Kind::Other, ""}, LineCase{"Dir:\ta", Kind::Other, ""},
-        LineCase{"File:a", Kind::Other, ""}, LineCase{"File:", Kind::Other, ""},
-        LineCase{"", Kind::Other, ""}, LineCase{" File: a", Kind::Other, ""},
-        LineCase{"File: ", Kind::File, ""}, LineCase{"Dir:  ", Kind::Dir, ""},
-        LineCase{"File: a b  ", Kind::File, "a b  "}, LineCase{"File:  lead", Kind::File, " lead"},
-        LineCase{"Dir:   x ", Kind::Dir, " x "}));
+    testing::Values(LineCase{"File: game/tarnwick", Kind::file, "game/tarnwick"},
+        LineCase{"Dir:  game/SND", Kind::dir, "game/SND"},
+        LineCase{"File: /abs/path", Kind::file, "/abs/path"}, LineCase{"file: a", Kind::other, ""},
+        LineCase{"FILE: a", Kind::other, ""}, LineCase{"dir:  a", Kind::other, ""},
+        LineCase{"Dir: a", Kind::other, ""}, LineCase{"Dir:\ta", Kind::other, ""},
+        LineCase{"File:a", Kind::other, ""}, LineCase{"File:", Kind::other, ""},
+        LineCase{"", Kind::other, ""}, LineCase{" File: a", Kind::other, ""},
+        LineCase{"File: ", Kind::file, ""}, LineCase{"Dir:  ", Kind::dir, ""},
+        LineCase{"File: a b  ", Kind::file, "a b  "}, LineCase{"File:  lead", Kind::file, " lead"},
+        LineCase{"Dir:   x ", Kind::dir, " x "}));
 
 struct ReadCase
 {
@@ -86,7 +86,7 @@ TEST(RecordReading, cutsALineLongerThanTheLimitAndKeepsNoMoreOfIt)
         lines.emplace_back(*line, record.lastLineTooLong());
     }
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(tarnwick::kMaxRecordLine, 6u + PATH_MAX);
+    EXPECT_EQ(tarnwick::maxRecordLine, 6u + PATH_MAX);
 }
 
 } // namespace

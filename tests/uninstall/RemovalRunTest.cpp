@@ -24,7 +24,7 @@ using tarnwick::UninstallVars;
 namespace {
 
 // Short enough to keep the cases that wait to their limit quick.
-constexpr std::chrono::milliseconds kTestWaitLimit = 300ms;
+constexpr std::chrono::milliseconds testWaitLimit = 300ms;
 
 /// Records what the run does to its window, as readable lines.
 class RecordingWindow : public tarnwick::RemovalWindow
@@ -72,7 +72,7 @@ protected:
     void TearDown() override { ASSERT_EQ(::chdir(oldDir.c_str()), 0); }
 
     /// Runs, keeps the outcome and returns how long the run took.
-    std::chrono::steady_clock::duration run(std::chrono::milliseconds limit = kTestWaitLimit)
+    std::chrono::steady_clock::duration run(std::chrono::milliseconds limit = testWaitLimit)
     {
         const auto start = std::chrono::steady_clock::now();
         outcome = RemovalRun(vars, window, limit).run();
@@ -227,13 +227,13 @@ TEST_P(RecordCases, touchOnlyWhatIsListedInsideTheInstallAndSayWhatStayed)
         keptOnPurpose.push_back({expand(k.path, game), k.reason});
     EXPECT_EQ(outcome.kept, keptOnPurpose);
     EXPECT_EQ(outcome.removeInstallFolder, c.installFolderToGo);
-    if (c.ending == Outcome::Finished) {
+    if (c.ending == Outcome::finished) {
         EXPECT_TRUE(window.texts.back().starts_with("Finished Removing Tarnwick."));
         EXPECT_EQ(outcome.exitStatus(), 0);
         EXPECT_FALSE(outcome.keepsUninstaller());
     }
     // The text says the record stays exactly when it does.
-    if (c.ending == Outcome::Finished || c.ending == Outcome::EntriesStayed) {
+    if (c.ending == Outcome::finished || c.ending == Outcome::entriesStayed) {
         EXPECT_EQ(window.texts.back().find("its record stay") != std::string::npos,
             std::filesystem::exists(game + "/" + c.infoDir + "/Install_Info.txt"))
             << window.texts.back();
@@ -247,101 +247,102 @@ TEST_P(RecordCases, touchOnlyWhatIsListedInsideTheInstallAndSayWhatStayed)
     EXPECT_EQ(window.calls.back(), "enable");
 }
 
-const std::string kRecordSteps = "Now Removing File <game>/info/Install_Info.txt...";
-const std::string kFolderStep = "Now Removing Directory <game>/info...";
+const std::string recordSteps = "Now Removing File <game>/info/Install_Info.txt...";
+const std::string folderStep = "Now Removing Directory <game>/info...";
 
-const std::string kRecordFile = "<game>/info/Install_Info.txt";
-const std::string kOutside = "outside the install";
-const std::string kHoldsOthers = "holds files that were not installed";
-const std::string kLongLine = "File: " + std::string(5000, 'a');
+const std::string recordFile = "<game>/info/Install_Info.txt";
+const std::string outsideReason = "outside the install";
+const std::string holdsOthers = "holds files that were not installed";
+const std::string longLine = "File: " + std::string(5000, 'a');
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordCases,
     testing::Values(RecordCase{"empty_record", {"a"}, "", "info", {}, {"a", "uninstall", "info"},
-                        {}, Outcome::RecordEmpty, {kRecordFile}},
+                        {}, Outcome::recordEmpty, {recordFile}},
         RecordCase{"prefixes_differing_in_case_or_blanks", {"a", "sub/"},
             "file: a\r\nFILE: a\r\nDir: sub\r\ndir:  sub\r\n", "info", {}, {"a", "sub", "info"}, {},
-            Outcome::RecordEmpty, {kRecordFile}},
+            Outcome::recordEmpty, {recordFile}},
         RecordCase{"bare_file_prefix", {"a"}, "File: \r\nFile: a", "info", {"a", "info"},
             {"uninstall"},
-            {"Now Removing File ...", "Now Removing File a...", kRecordSteps, kFolderStep},
-            Outcome::Finished, {}},
+            {"Now Removing File ...", "Now Removing File a...", recordSteps, folderStep},
+            Outcome::finished, {}},
         RecordCase{"trailing_blanks_kept", {"a", "a  "}, "File: a  \r\n", "info", {"a  "}, {"a"},
-            {"Now Removing File a  ...", kRecordSteps, kFolderStep}, Outcome::Finished, {}},
+            {"Now Removing File a  ...", recordSteps, folderStep}, Outcome::finished, {}},
         // Tried again once the files listed after it are gone.
         RecordCase{"files_after_their_folder", {"sub/x"}, "Dir:  sub\r\nFile: sub/x\r\n", "info",
             {"sub", "info"}, {},
-            {"Now Removing Directory sub...", "Now Removing File sub/x...", kRecordSteps,
-                kFolderStep},
-            Outcome::Finished, {}},
+            {"Now Removing Directory sub...", "Now Removing File sub/x...", recordSteps,
+                folderStep},
+            Outcome::finished, {}},
         RecordCase{"folder_entry_naming_a_file", {"a", "b"}, "Dir:  a\r\nFile: b\r\n", "info",
             {"b"}, {"a", "info/Install_Info.txt"},
-            {"Now Removing Directory a...", "Now Removing File b..."}, Outcome::EntriesStayed,
+            {"Now Removing Directory a...", "Now Removing File b..."}, Outcome::entriesStayed,
             {"a"}},
         RecordCase{"file_entry_naming_a_folder", {"sub/"}, "File: sub\r\n", "info", {}, {"sub"},
-            {"Now Removing File sub...", kRecordSteps, kFolderStep}, Outcome::Finished, {}},
+            {"Now Removing File sub...", recordSteps, folderStep}, Outcome::finished, {}},
         RecordCase{"entries_already_gone", {}, "File: none\r\nDir:  nodir\r\nFile: none/below\r\n",
             "info", {"info"}, {"uninstall"},
             {"Now Removing File none...", "Now Removing Directory nodir...",
-                "Now Removing File none/below...", kRecordSteps, kFolderStep},
-            Outcome::Finished, {}},
+                "Now Removing File none/below...", recordSteps, folderStep},
+            Outcome::finished, {}},
         // The uninstaller's own folder cannot go while it is in it, and is no failure.
         RecordCase{"record_in_the_uninstallers_folder", {"a"}, "File: a\r\n", "",
             {"a", "Install_Info.txt"}, {"uninstall"},
             {"Now Removing File a...", "Now Removing File <game>//Install_Info.txt...",
                 "Now Removing Directory <game>/..."},
-            Outcome::Finished, {}},
+            Outcome::finished, {}},
         // The record goes; its folder holds the user's file and is kept, which is no failure.
         RecordCase{"record_folder_holding_more", {"a", "info/mine"}, "File: a\r\n", "info",
             {"a", "info/Install_Info.txt"}, {"info/mine"},
-            {"Now Removing File a...", kRecordSteps, kFolderStep}, Outcome::Finished, {},
-            {{"<game>/info", kHoldsOthers}}},
+            {"Now Removing File a...", recordSteps, folderStep}, Outcome::finished, {},
+            {{"<game>/info", holdsOthers}}},
         RecordCase{"line_feeds_and_a_last_line_without_ending", {"a", "b"}, "File: a\nFile: b",
             "info", {"a", "b", "info"}, {"uninstall"},
-            {"Now Removing File a...", "Now Removing File b...", kRecordSteps, kFolderStep},
-            Outcome::Finished, {}},
+            {"Now Removing File a...", "Now Removing File b...", recordSteps, folderStep},
+            Outcome::finished, {}},
         RecordCase{"absolute_inside", {"a"}, "File: <game>/a\r\n", "info", {"a", "info"}, {},
-            {"Now Removing File <game>/a...", kRecordSteps, kFolderStep}, Outcome::Finished, {}},
+            {"Now Removing File <game>/a...", recordSteps, folderStep}, Outcome::finished, {}},
         RecordCase{"absolute_outside", {},
             "File: <root>/decoy/victim.txt\r\nDir:  <root>/decoy/sub\r\n", "info", {"info"}, {},
-            {kRecordSteps, kFolderStep}, Outcome::Finished, {},
-            {{"<root>/decoy/victim.txt", kOutside}, {"<root>/decoy/sub", kOutside}}},
+            {recordSteps, folderStep}, Outcome::finished, {},
+            {{"<root>/decoy/victim.txt", outsideReason}, {"<root>/decoy/sub", outsideReason}}},
         RecordCase{"climbing_out", {"b"},
             "File: ../decoy/victim.txt\r\nDir:  ../decoy/sub\r\nFile: ../game/b\r\n", "info",
-            {"info"}, {"b"}, {kRecordSteps, kFolderStep}, Outcome::Finished, {},
-            {{"../decoy/victim.txt", kOutside}, {"../decoy/sub", kOutside},
-                {"../game/b", kOutside}}},
+            {"info"}, {"b"}, {recordSteps, folderStep}, Outcome::finished, {},
+            {{"../decoy/victim.txt", outsideReason}, {"../decoy/sub", outsideReason},
+                {"../game/b", outsideReason}}},
         RecordCase{"dot_dot_that_stays_inside", {"SND/x", "b"},
             "File: SND/../b\r\nFile: ./SND/./x\r\n", "info", {"b", "SND/x"}, {"SND"},
-            {"Now Removing File SND/../b...", "Now Removing File ./SND/./x...", kRecordSteps,
-                kFolderStep},
-            Outcome::Finished, {}},
+            {"Now Removing File SND/../b...", "Now Removing File ./SND/./x...", recordSteps,
+                folderStep},
+            Outcome::finished, {}},
         RecordCase{"through_a_linked_folder", {"link -> <root>/decoy"},
             "File: link/victim.txt\r\nFile: link/sub/file\r\nDir:  link/sub\r\n", "info", {"info"},
             {"link"},
             {"Now Removing File link/victim.txt...", "Now Removing File link/sub/file...",
-                "Now Removing Directory link/sub...", kRecordSteps, kFolderStep},
-            Outcome::Finished, {},
-            {{"link/victim.txt", kOutside}, {"link/sub/file", kOutside}, {"link/sub", kOutside}}},
+                "Now Removing Directory link/sub...", recordSteps, folderStep},
+            Outcome::finished, {},
+            {{"link/victim.txt", outsideReason}, {"link/sub/file", outsideReason},
+                {"link/sub", outsideReason}}},
         // A link loses itself, never its target; a hard link likewise.
         RecordCase{"links_as_entries",
             {"l -> <root>/decoy/victim.txt", "h => <root>/decoy/sub/file"},
             "File: l\r\nFile: h\r\n", "info", {"l", "h", "info"}, {},
-            {"Now Removing File l...", "Now Removing File h...", kRecordSteps, kFolderStep},
-            Outcome::Finished, {}},
+            {"Now Removing File l...", "Now Removing File h...", recordSteps, folderStep},
+            Outcome::finished, {}},
         RecordCase{"folder_with_the_users_files", {"SND/Shot.wav", "SND/mine.txt"},
             "File: SND/Shot.wav\r\nDir:  SND\r\n", "info", {"SND/Shot.wav", "info"},
             {"SND/mine.txt"},
-            {"Now Removing File SND/Shot.wav...", "Now Removing Directory SND...", kRecordSteps,
-                kFolderStep},
-            Outcome::Finished, {}, {{"SND", kHoldsOthers}}},
-        RecordCase{"over_long_line", {"a"}, kLongLine + "\r\nFile: a\r\n", "info", {"a", "info"},
-            {}, {"Now Removing File a...", kRecordSteps, kFolderStep}, Outcome::Finished, {},
-            {{kLongLine.substr(0, 60) + "...", "line too long"}}},
+            {"Now Removing File SND/Shot.wav...", "Now Removing Directory SND...", recordSteps,
+                folderStep},
+            Outcome::finished, {}, {{"SND", holdsOthers}}},
+        RecordCase{"over_long_line", {"a"}, longLine + "\r\nFile: a\r\n", "info", {"a", "info"}, {},
+            {"Now Removing File a...", recordSteps, folderStep}, Outcome::finished, {},
+            {{longLine.substr(0, 60) + "...", "line too long"}}},
         // The install made its folder: it goes after the uninstaller, never during the run.
         RecordCase{"the_install_folder_itself", {"a"}, "File: a\r\nDir:  .\r\n", "info",
             {"a", "info"}, {"uninstall"},
-            {"Now Removing File a...", "Now Removing Directory ....", kRecordSteps, kFolderStep},
-            Outcome::Finished, {}, {}, true}),
+            {"Now Removing File a...", "Now Removing Directory ....", recordSteps, folderStep},
+            Outcome::finished, {}, {}, true}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct RecordProblem
@@ -379,25 +380,25 @@ TEST_P(RecordProblems, removeNothingAndSayWhy)
 INSTANTIATE_TEST_SUITE_P(Records, RecordProblems,
     testing::Values(
         RecordProblem{"missing", [](const std::string &r) { std::filesystem::remove(r); },
-            Outcome::RecordUnreadable, "(No such file or directory)"},
+            Outcome::recordUnreadable, "(No such file or directory)"},
         RecordProblem{"a_folder",
             [](const std::string &r) {
                 std::filesystem::remove(r);
                 std::filesystem::create_directory(r);
             },
-            Outcome::RecordUnreadable, "(it is not a file)"},
+            Outcome::recordUnreadable, "(it is not a file)"},
         RecordProblem{"a_pipe",
             [](const std::string &r) {
                 std::filesystem::remove(r);
                 ::mkfifo(r.c_str(), 0600);
             },
-            Outcome::RecordUnreadable, "(it is not a file)"},
+            Outcome::recordUnreadable, "(it is not a file)"},
         RecordProblem{"too_large",
             [](const std::string &r) {
                 std::ofstream(r, std::ios::binary | std::ios::trunc)
-                    << "File: a\r\n" + std::string(tarnwick::kMaxRecordSize, 'x');
+                    << "File: a\r\n" + std::string(tarnwick::maxRecordSize, 'x');
             },
-            Outcome::RecordUnreadable, "(it is larger than 8 MiB)"},
+            Outcome::recordUnreadable, "(it is larger than 8 MiB)"},
         RecordProblem{"random_bytes",
             [](const std::string &r) {
                 std::string bytes;
@@ -408,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordProblems,
                 }
                 std::ofstream(r, std::ios::binary | std::ios::trunc) << bytes;
             },
-            Outcome::RecordEmpty, "lists no file or folder"}),
+            Outcome::recordEmpty, "lists no file or folder"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RemovalRunTest, relativeEntriesAreTakenAgainstTheUninstallersFolderNotTheWorkingFolder)
@@ -423,7 +424,7 @@ TEST_F(RemovalRunTest, relativeEntriesAreTakenAgainstTheUninstallersFolderNotThe
 
     run();
 
-    EXPECT_EQ(outcome.kind, Outcome::Finished);
+    EXPECT_EQ(outcome.kind, Outcome::finished);
     EXPECT_FALSE(dir.has("game/tarnwick"));
     EXPECT_FALSE(dir.has("game/SND"));
     EXPECT_TRUE(dir.has("home/tarnwick"));
@@ -447,7 +448,7 @@ TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishe
     const auto took = run(20s);
 
     EXPECT_LT(took, 5s);
-    EXPECT_EQ(outcome.kind, Outcome::EntriesStayed);
+    EXPECT_EQ(outcome.kind, Outcome::entriesStayed);
     EXPECT_EQ(outcome.stayed,
         (std::vector<std::string>{"data/SND/Hit.wav", "data/SND/Shot.wav", "data/SND"}));
     EXPECT_TRUE(outcome.keepsUninstaller());
@@ -461,7 +462,7 @@ TEST_F(RemovalRunTest, anEntryThatPermissionsKeepStaysAtOnceAndASecondRunFinishe
     window.texts.clear();
     run();
 
-    EXPECT_EQ(outcome.kind, Outcome::Finished);
+    EXPECT_EQ(outcome.kind, Outcome::finished);
     EXPECT_EQ(window.texts.back(), "Finished Removing Tarnwick.");
     for (const char *gone : {"game/data/SND", "game/info"})
         EXPECT_FALSE(dir.has(gone)) << gone;
@@ -483,7 +484,7 @@ TEST(FinishedText, saysWhatHappenedInPlainWords)
     EXPECT_EQ(done.finishedText("Tarnwick 1.0"), "Finished Removing Tarnwick 1.0.");
     EXPECT_EQ(done.exitStatus(), 0);
 
-    RemovalOutcome kept{Outcome::Finished, {},
+    RemovalOutcome kept{Outcome::finished, {},
         {{"SND", "holds files that were not installed"},
             {"share", "holds files that were not installed"}, {"/etc/x", "outside the install"},
             {"File: aaa...", "line too long"}},
@@ -498,7 +499,7 @@ TEST(FinishedText, saysWhatHappenedInPlainWords)
         "Finished Removing T.\nKept 1 folder that holds files that were not installed (see "
         "Details).");
 
-    RemovalOutcome stayed{Outcome::EntriesStayed, {"a", "b"}, {}, "", false};
+    RemovalOutcome stayed{Outcome::entriesStayed, {"a", "b"}, {}, "", false};
     EXPECT_EQ(stayed.finishedText("Tarnwick 1.0"),
         "Could not remove 2 entries of Tarnwick 1.0 (see Details). Uninstall and its record "
         "stay: run it again once they can be removed.");
@@ -506,17 +507,17 @@ TEST(FinishedText, saysWhatHappenedInPlainWords)
     EXPECT_TRUE(stayed.keepsUninstaller());
 
     // The record went, its folder could not: nothing says the record stays.
-    RemovalOutcome folderOnly{Outcome::EntriesStayed, {"/opt/t/info"}, {}, "", true};
+    RemovalOutcome folderOnly{Outcome::entriesStayed, {"/opt/t/info"}, {}, "", true};
     EXPECT_EQ(folderOnly.finishedText("T"), "Could not remove 1 entry of T (see Details).");
     EXPECT_FALSE(folderOnly.keepsUninstaller());
     EXPECT_EQ(folderOnly.exitStatus(), 8);
 
-    RemovalOutcome unreadable{Outcome::RecordUnreadable, {"/r"}, {}, "Permission denied", false};
+    RemovalOutcome unreadable{Outcome::recordUnreadable, {"/r"}, {}, "Permission denied", false};
     EXPECT_EQ(unreadable.finishedText("T"),
         "Nothing was removed: the install record of T cannot be read (Permission denied). "
         "Uninstall stays.");
     EXPECT_EQ(unreadable.exitStatus(), 9);
-    RemovalOutcome empty{Outcome::RecordEmpty, {"/r"}, {}, "", false};
+    RemovalOutcome empty{Outcome::recordEmpty, {"/r"}, {}, "", false};
     EXPECT_EQ(empty.finishedText("T"),
         "Nothing was removed: the install record of T lists no file or folder. Uninstall stays.");
     EXPECT_EQ(empty.exitStatus(), 9);
@@ -530,7 +531,7 @@ TEST_F(RemovalRunTest, anUninstallerLeftWithoutRecordOrItsFolderFinishesAndGoes)
 
     run();
 
-    EXPECT_EQ(outcome.kind, Outcome::AlreadyRemoved);
+    EXPECT_EQ(outcome.kind, Outcome::alreadyRemoved);
     EXPECT_EQ(outcome.exitStatus(), 0);
     EXPECT_FALSE(outcome.keepsUninstaller());
     EXPECT_EQ(window.texts,

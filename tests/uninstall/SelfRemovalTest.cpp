@@ -57,13 +57,13 @@ TEST_P(WhatIsInItsPlace, onlyTheRunningFileIsDeleted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WhatIsInItsPlace,
-    testing::Values(PlaceCase{"unchanged", [](const TempDir &) {}, Kind::Removed, nullptr},
+    testing::Values(PlaceCase{"unchanged", [](const TempDir &) {}, Kind::removed, nullptr},
         PlaceCase{"another_file_renamed_over_it",
             [](const TempDir &d) {
                 d.write("game/new", "a new program");
                 std::filesystem::rename(d.path() / "game/new", d.path() / "game/uninstall");
             },
-            Kind::NotTheSameFile, "a new program"},
+            Kind::notTheSameFile, "a new program"},
         // The original moved away and a link to another file put in its place: the link's
         // target stays, and so does the link.
         PlaceCase{"a_link_in_its_place",
@@ -71,17 +71,17 @@ INSTANTIATE_TEST_SUITE_P(Places, WhatIsInItsPlace,
                 std::filesystem::rename(d.path() / "game/uninstall", d.path() / "moved");
                 std::filesystem::create_symlink(d.path() / "outside", d.path() / "game/uninstall");
             },
-            Kind::NotTheSameFile, "someone else's"},
+            Kind::notTheSameFile, "someone else's"},
         // Even a link to the running file itself is not the file.
         PlaceCase{"a_link_to_the_running_file",
             [](const TempDir &d) {
                 std::filesystem::rename(d.path() / "game/uninstall", d.path() / "moved");
                 std::filesystem::create_symlink(d.path() / "moved", d.path() / "game/uninstall");
             },
-            Kind::NotTheSameFile, "program"},
+            Kind::notTheSameFile, "program"},
         PlaceCase{"gone_already",
             [](const TempDir &d) { std::filesystem::remove(d.path() / "game/uninstall"); },
-            Kind::NotTheSameFile, nullptr}),
+            Kind::notTheSameFile, nullptr}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SelfRemoval, removesTheFolderOnlyWhenAskedAndEmpty)
@@ -102,7 +102,7 @@ TEST(SelfRemoval, removesTheFolderOnlyWhenAskedAndEmpty)
         const std::string exe = dir.write("game/uninstall").string();
         if (c.userFile)
             dir.write(c.userFile, "mine");
-        EXPECT_EQ(removeSelf(exe, tarnwick::identify(exe), c.ask).kind, Kind::Removed) << c.name;
+        EXPECT_EQ(removeSelf(exe, tarnwick::identify(exe), c.ask).kind, Kind::removed) << c.name;
         EXPECT_FALSE(dir.has("game/uninstall")) << c.name;
         EXPECT_EQ(!dir.has("game"), c.folderGone) << c.name;
         if (c.userFile) {
@@ -122,7 +122,7 @@ TEST(SelfRemoval, aFolderNotToBeWrittenFailsWithItsReasonAndKeepsTheFile)
     const SelfRemoval done = removeSelf(exe, tarnwick::identify(exe), true);
 
     lock.unlock();
-    EXPECT_EQ(done.kind, Kind::Failed);
+    EXPECT_EQ(done.kind, Kind::failed);
     EXPECT_TRUE(done.error == EACCES || done.error == EPERM) << done.error;
     EXPECT_TRUE(dir.has("game/uninstall"));
 }
@@ -131,7 +131,7 @@ TEST(SelfRemoval, anUnknownIdentityDeletesNothing)
 {
     TempDir dir;
     const std::string exe = dir.write("uninstall").string();
-    EXPECT_EQ(removeSelf(exe, tarnwick::FileIdentity{}).kind, Kind::NotTheSameFile);
+    EXPECT_EQ(removeSelf(exe, tarnwick::FileIdentity{}).kind, Kind::notTheSameFile);
     EXPECT_TRUE(dir.has("uninstall"));
 }
 

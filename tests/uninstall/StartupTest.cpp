@@ -13,7 +13,7 @@ using tarnwick::UninstallError;
 
 namespace {
 
-const std::string kProgram(4096, '\x7f');
+const std::string program(4096, '\x7f');
 
 UninstallError startupError(const std::string &path)
 {
@@ -30,7 +30,7 @@ TEST(Startup, readsTitleAndFolderFromTheLast80BytesAndBuildsThePaths)
 {
     TempDir dir;
     const auto exe
-        = dir.write("game/uninstall", kProgram + testscramble::trailer("Tarnwick", "info"));
+        = dir.write("game/uninstall", program + testscramble::trailer("Tarnwick", "info"));
     const auto vars = readStartup(exe.string());
     EXPECT_EQ(vars.strExePath, dir.str() + "/game/uninstall");
     EXPECT_EQ(vars.strTitle, "Tarnwick");
@@ -42,7 +42,7 @@ TEST(Startup, followsLinksToTheExecutableItselfAndNotesWhichFileItIs)
 {
     TempDir dir;
     const auto exe
-        = dir.write("game/uninstall", kProgram + testscramble::trailer("Tarnwick", "info"));
+        = dir.write("game/uninstall", program + testscramble::trailer("Tarnwick", "info"));
     dir.mkdir("bin");
     std::filesystem::create_symlink(exe, dir.path() / "bin" / "tarnwick-uninstall");
     std::filesystem::create_directory_symlink(dir.path() / "game", dir.path() / "linked");
@@ -72,7 +72,7 @@ TEST(Startup, aFileOfExactlyTheTrailerIsEnough)
 TEST(Startup, anEmptyFolderFieldGivesTheDoubledSeparatorUnchanged)
 {
     TempDir dir;
-    const auto exe = dir.write("uninstall", kProgram + testscramble::trailer("T", ""));
+    const auto exe = dir.write("uninstall", program + testscramble::trailer("T", ""));
     const auto vars = readStartup(exe.string());
     EXPECT_EQ(vars.strInfoDir, "");
     EXPECT_EQ(vars.strInfoPath, dir.str() + "//Install_Info.txt");
@@ -82,7 +82,7 @@ TEST(Startup, carriageReturnsInsideTheTitleAreDropped)
 {
     TempDir dir;
     const auto exe
-        = dir.write("uninstall", kProgram + testscramble::trailer("\rTarn\r\rwick\r", "a\rb"));
+        = dir.write("uninstall", program + testscramble::trailer("\rTarn\r\rwick\r", "a\rb"));
     const auto vars = readStartup(exe.string());
     EXPECT_EQ(vars.strTitle, "Tarnwick");
     EXPECT_EQ(vars.strInfoDir, "ab");
@@ -121,21 +121,21 @@ TEST_P(StartupRejects, withANumberedErrorAndAClearDescription)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StartupRejects,
-    testing::Values(BadFile{"empty", "", ErrorNumber::ExecutableTooShort, "0 bytes"},
-        BadFile{"bytes_79", std::string(79, 'x'), ErrorNumber::ExecutableTooShort, "79 bytes"},
-        BadFile{"no_trailer", std::string(4096, '\0'), ErrorNumber::TrailerDamaged, "title"},
+    testing::Values(BadFile{"empty", "", ErrorNumber::executableTooShort, "0 bytes"},
+        BadFile{"bytes_79", std::string(79, 'x'), ErrorNumber::executableTooShort, "79 bytes"},
+        BadFile{"no_trailer", std::string(4096, '\0'), ErrorNumber::trailerDamaged, "title"},
         // A valid title field on a damaged folder field: the title is read first.
         BadFile{"damaged_folder",
-            kProgram + std::string(30, '\x01') + testscramble::scramble("T", 50),
-            ErrorNumber::TrailerDamaged, "folder"}),
+            program + std::string(30, '\x01') + testscramble::scramble("T", 50),
+            ErrorNumber::trailerDamaged, "folder"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Startup, aMissingOrUnreadableExecutableIsReported)
 {
     TempDir dir;
-    EXPECT_EQ(startupError(dir.str() + "/missing").number(), ErrorNumber::ExecutableUnreadable);
+    EXPECT_EQ(startupError(dir.str() + "/missing").number(), ErrorNumber::executableUnreadable);
     dir.mkdir("folder");
-    EXPECT_EQ(startupError(dir.str() + "/folder").number(), ErrorNumber::ExecutableUnreadable);
+    EXPECT_EQ(startupError(dir.str() + "/folder").number(), ErrorNumber::executableUnreadable);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
     /// Writes `content` to the relative `name`, making its folders.
     std::filesystem::path write(const std::string &name, const std::string &content = "x") const
     {
-        const auto file = root / name;
+        auto file = root / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
         return file;

@@ -9,11 +9,11 @@
 // something it does not share code with.
 namespace testscramble {
 
-constexpr int kSeed = 73;
+constexpr int knownSeed = 73;
 
 /// `value` padded with carriage returns to `length` and scrambled; the sums are wrapped to a
 /// byte, so a caller can also build a field the reader must reject.
-inline std::string scramble(const std::string &value, std::size_t length, int seed = kSeed)
+inline std::string scramble(const std::string &value, std::size_t length, int seed = knownSeed)
 {
     std::string plain = value;
     plain.resize(length, '\r');
@@ -28,7 +28,8 @@ inline std::string scramble(const std::string &value, std::size_t length, int se
 }
 
 /// The 80 trailer bytes: the folder field (30) then the title field (50).
-inline std::string trailer(const std::string &title, const std::string &folder, int seed = kSeed)
+inline std::string trailer(
+    const std::string &title, const std::string &folder, int seed = knownSeed)
 {
     return scramble(folder, 30, seed) + scramble(title, 50, seed);
 }

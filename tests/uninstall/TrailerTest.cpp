@@ -86,7 +86,7 @@ TEST_P(DescrambleOutOfRange, failsAndLeavesTheArgumentAsItWas)
 {
     const OutOfRange &c = GetParam();
     std::string text = c.text;
-    EXPECT_EQ(errorOf([&] { Descramble(text, c.seed); }), ErrorNumber::TrailerDamaged);
+    EXPECT_EQ(errorOf([&] { Descramble(text, c.seed); }), ErrorNumber::trailerDamaged);
     EXPECT_EQ(text, c.text);
 }
 
@@ -104,7 +104,7 @@ TEST(Descramble, takesAtMost32767Characters)
     std::string longest = testscramble::scramble(std::string(32767, '\0'), 32767);
     EXPECT_EQ(Descramble(longest), std::string(32767, '\0'));
     std::string tooLong = testscramble::scramble(std::string(32768, '\0'), 32768);
-    EXPECT_EQ(errorOf([&] { Descramble(tooLong); }), ErrorNumber::TextTooLong);
+    EXPECT_EQ(errorOf([&] { Descramble(tooLong); }), ErrorNumber::textTooLong);
 }
 
 TEST(MakeTrailer, matchesTheTestScrambleFolderFirst)
@@ -138,7 +138,7 @@ TEST_P(MakeTrailerRejects, aValueThatDoesNotFitWithAClearMessage)
         tarnwick::makeTrailer(c.title, c.folder);
         FAIL() << "accepted";
     } catch (const UninstallError &e) {
-        EXPECT_EQ(e.number(), ErrorNumber::ValueDoesNotFit);
+        EXPECT_EQ(e.number(), ErrorNumber::valueDoesNotFit);
         EXPECT_NE(e.description().find(c.mentions), std::string::npos) << e.description();
     }
 }

@@ -19,10 +19,10 @@ void paintSetupEmblem(QPainter &p, const QRectF &box)
 
     // Computer: monitor on a stand, keyboard in front.
     p.setPen(outline);
-    QLinearGradient case_(0, 6, 0, 40);
-    case_.setColorAt(0, QColor(236, 234, 226));
-    case_.setColorAt(1, QColor(186, 182, 170));
-    p.setBrush(case_);
+    QLinearGradient monitorCase(0, 6, 0, 40);
+    monitorCase.setColorAt(0, QColor(236, 234, 226));
+    monitorCase.setColorAt(1, QColor(186, 182, 170));
+    p.setBrush(monitorCase);
     p.drawRoundedRect(QRectF(2, 6, 36, 30), 3, 3);
     QLinearGradient glass(0, 10, 0, 30);
     glass.setColorAt(0, QColor(90, 150, 230));

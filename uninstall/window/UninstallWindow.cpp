@@ -26,22 +26,22 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kClientWidthTwips = 5220;
-constexpr int kClientHeightTwips = 2670;
-constexpr double kTitlePointSize = 14.25;
-constexpr int kButtonPointSize = 9;
-constexpr int kLabelPointSize = 8;
+constexpr int twipsPerPixel = 15;
+constexpr int clientWidthTwips = 5220;
+constexpr int clientHeightTwips = 2670;
+constexpr double titlePointSize = 14.25;
+constexpr int buttonPointSize = 9;
+constexpr int labelPointSize = 8;
 // Stand-in for the dialog font of the era's desktops; Arial resolves to Liberation Sans.
-constexpr const char *kLabelFamily = "DejaVu Sans";
-constexpr const char *kButtonFamily = "Arial";
-constexpr QRgb kLineGrey = qRgb(128, 128, 128);
-constexpr QRgb kLineWhite = qRgb(255, 255, 255);
-constexpr QRgb kWindowBackground = qRgb(255, 255, 255);
+constexpr const char *labelFamily = "DejaVu Sans";
+constexpr const char *buttonFamily = "Arial";
+constexpr QRgb lineGrey = qRgb(128, 128, 128);
+constexpr QRgb lineWhite = qRgb(255, 255, 255);
+constexpr QRgb windowBackground = qRgb(255, 255, 255);
 
 int px(int twips)
 {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
 }
 
 QRect twipRect(int left, int top, int width, int height)
@@ -86,9 +86,9 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
       cmdDetails(new QPushButton(QStringLiteral("Details..."), this))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
+    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(kWindowBackground));
+    palette.setColor(QPalette::Window, QColor(windowBackground));
     setPalette(palette);
     setAutoFillBackground(true);
     // A missing icon or banner leaves the window plain rather than stopping the uninstaller.
@@ -102,21 +102,21 @@ UninstallWindow::UninstallWindow(const UninstallVars &vars, QWidget *parent)
     // Titles and paths are shown as they are, never read as markup.
     lblProgTitle->setTextFormat(Qt::PlainText);
     QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(kTitlePointSize);
+    titleFont.setPointSizeF(titlePointSize);
     titleFont.setBold(true);
     lblProgTitle->setFont(titleFont);
 
-    L1 = makeLine(this, "L1", kLineGrey, 1120, 1320, 1680);
-    L2 = makeLine(this, "L2", kLineWhite, 1140, 1320, 2040);
+    L1 = makeLine(this, "L1", lineGrey, 1120, 1320, 1680);
+    L2 = makeLine(this, "L2", lineWhite, 1140, 1320, 2040);
 
     lblConfirm->setObjectName(QStringLiteral("lblConfirm"));
     lblConfirm->setGeometry(twipRect(120, 1320, 4935, 495));
     lblConfirm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblConfirm->setTextFormat(Qt::PlainText);
     lblConfirm->setWordWrap(true);
-    lblConfirm->setFont(QFont(QString::fromLatin1(kLabelFamily), kLabelPointSize));
+    lblConfirm->setFont(QFont(QString::fromLatin1(labelFamily), labelPointSize));
 
-    QFont buttonFont(QString::fromLatin1(kButtonFamily), kButtonPointSize);
+    QFont buttonFont(QString::fromLatin1(buttonFamily), buttonPointSize);
     buttonFont.setBold(true);
     cmdYes->setObjectName(QStringLiteral("cmdYes"));
     cmdYes->setGeometry(twipRect(2280, 2040, 1335, 495));
@@ -183,7 +183,7 @@ void UninstallWindow::cmdYesClick()
 {
     result = RemovalRun(state, *this).run();
     finished = true;
-    if (result.kind != RemovalOutcome::Kind::Finished || !result.kept.empty()) {
+    if (result.kind != RemovalOutcome::Kind::finished || !result.kept.empty()) {
         // Also for whoever started it from a terminal, or reads its output afterwards.
         std::string report = result.finishedText(state.strTitle) + "\n";
         for (const std::string &path : result.stayed)
@@ -246,7 +246,7 @@ void UninstallWindow::showStayed()
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     layout->addWidget(buttons);
-    box.resize(px(kClientWidthTwips) * 3 / 2, px(kClientHeightTwips) * 3 / 2);
+    box.resize(px(clientWidthTwips) * 3 / 2, px(clientHeightTwips) * 3 / 2);
     box.exec();
 }
 
@@ -255,15 +255,15 @@ int UninstallWindow::removeOwnExecutable()
     const SelfRemoval done = removeSelf(
         state.strExePath, runningProgram(state.exeIdentity), result.removeInstallFolder);
     switch (done.kind) {
-    case SelfRemoval::Kind::Removed:
+    case SelfRemoval::Kind::removed:
         break;
-    case SelfRemoval::Kind::NotTheSameFile:
+    case SelfRemoval::Kind::notTheSameFile:
         // Someone put another file there: it is theirs and stays.
         std::fprintf(stderr, "uninstall: %s is no longer this uninstaller; it stays\n",
             state.strExePath.c_str());
         break;
-    case SelfRemoval::Kind::Failed: {
-        const UninstallError error(ErrorNumber::SelfNotRemoved,
+    case SelfRemoval::Kind::failed: {
+        const UninstallError error(ErrorNumber::selfNotRemoved,
             "cannot remove " + state.strExePath + ": " + std::strerror(done.error));
         reportError(error);
         return static_cast<int>(error.number());

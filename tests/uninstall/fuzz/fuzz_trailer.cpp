@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string decoded = tarnwick::Descramble(field);
         if (decoded.size() != bytes.size() || field != decoded)
             std::abort();
-        if (tarnwick::scrambleField(decoded, decoded.size(), tarnwick::kTrailerSeed, "field")
+        if (tarnwick::scrambleField(decoded, decoded.size(), tarnwick::trailerSeed, "field")
             != bytes)
             std::abort();
     } catch (const tarnwick::UninstallError &e) {
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::fclose(f);
         try {
             const tarnwick::UninstallVars vars = tarnwick::readStartup(path);
-            if (vars.strTitle.size() > tarnwick::kTitleFieldLength
-                || vars.strInfoDir.size() > tarnwick::kFolderFieldLength
+            if (vars.strTitle.size() > tarnwick::titleFieldLength
+                || vars.strInfoDir.size() > tarnwick::folderFieldLength
                 || vars.strTitle.find('\r') != std::string::npos
                 || vars.strInfoPath != "/tmp/" + vars.strInfoDir + "/Install_Info.txt")
                 std::abort();
