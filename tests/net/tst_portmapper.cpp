@@ -5,7 +5,7 @@
 // which router stands there: "mapped" (one that forwards), "refused" (one that forwards the
 // port to another computer already), "inner" (one behind a second router, with a private
 // internet address) or "none". The router's internet address is only a text in its answers:
-// nothing is ever sent to it.
+// nothing is ever sent to it. Each test's name starts with the router it needs.
 #include "net/PortMapper.h"
 #include "tests/net/RouterLog.h"
 
@@ -30,11 +30,11 @@ class TestPortMapper : public QObject
 private slots:
     void init()
     {
-        if (routerKind != QString::fromLatin1(QTest::currentTestFunction()).section('_', 0, 0))
+        if (!QString::fromLatin1(QTest::currentTestFunction()).startsWith(routerKind))
             QSKIP("another router stands here");
     }
 
-    void mapped_forwardsWhileHostingAndRemovesOnClose()
+    void mappedForwardsWhileHostingAndRemovesOnClose()
     {
         RouterPort port(gamePort);
         QSignalSpy opened(&port, &RouterPort::opened);
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(routerLog().contains("DeletePortMapping 47474/UDP held none"));
     }
 
-    void mapped_removedWhenDestroyedMidSearch()
+    void mappedRemovedWhenDestroyedMidSearch()
     {
         // Gone before its search has ended: the destructor waits for it and removes what it
         // added, so no mapping stays behind the game.
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!log.contains("DeletePortMapping 47475/UDP unknown"));
     }
 
-    void mapped_plainMapperRemovesInItsDestructor()
+    void mappedPlainMapperRemovesInItsDestructor()
     {
         {
             PortMapper mapper(gamePort + 2, 1000);
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(routerLog().contains("DeletePortMapping 47476/UDP held none"));
     }
 
-    void refused_saysTheRouterForwardsItElsewhere()
+    void refusedSaysTheRouterForwardsItElsewhere()
     {
         RouterPort port(gamePort);
         QSignalSpy failed(&port, &RouterPort::failed);
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(!routerLog().contains("DeletePortMapping"));
     }
 
-    void inner_isNoUseAndSaysWhy()
+    void innerIsNoUseAndSaysWhy()
     {
         RouterPort port(gamePort);
         QSignalSpy failed(&port, &RouterPort::failed);
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!routerLog().contains("AddPortMapping"));
     }
 
-    void none_failsWithAReason()
+    void noneFailsWithAReason()
     {
         RouterPort port(gamePort, nullptr, 500);
         QSignalSpy failed(&port, &RouterPort::failed);

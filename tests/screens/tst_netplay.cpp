@@ -272,16 +272,16 @@ private slots:
         PadSlots &pads = guest->gamePads().keySlots();
         QCOMPARE(pads.connect(41, "first"), 1);
         QCOMPARE(pads.connect(42, "second"), 2);
-        pads.setButton(42, PadButton::DPadRight, true);
-        pads.setButton(42, PadButton::South, true);
-        pads.setButton(41, PadButton::DPadLeft, true);
+        pads.setButton(42, PadButton::dPadRight, true);
+        pads.setButton(42, PadButton::south, true);
+        pads.setButton(41, PadButton::dPadLeft, true);
         bothTick();
         QCOMPARE(host->matchVars().intP2X, p2X - tankStep);
         QCOMPARE(host->matchVars().intP1X, p1X);
         QVERIFY(std::none_of(host->matchVars().P2Shots.begin(), host->matchVars().P2Shots.end(),
             [](const ShotRec &shot) { return shot.Active; }));
-        pads.setButton(41, PadButton::DPadLeft, false);
-        pads.setButton(41, PadButton::South, true);
+        pads.setButton(41, PadButton::dPadLeft, false);
+        pads.setButton(41, PadButton::south, true);
         bothTick();
         QCOMPARE(host->matchVars().intP2X, p2X - tankStep);
         QVERIFY(std::any_of(host->matchVars().P2Shots.begin(), host->matchVars().P2Shots.end(),
