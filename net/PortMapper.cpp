@@ -3,9 +3,13 @@
 #include "net/PortMapper.h"
 
 #include <QMetaObject>
+#include <arpa/inet.h>
 #include <miniupnpc/miniupnpc.h>
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tarnwick::net {
 
@@ -15,6 +19,24 @@ constexpr const char *mappingName = "Tarnwick";
 constexpr const char *protocolName = "UDP";
 /// UPnP's "the port is forwarded to another computer already".
 constexpr int conflictInMappingEntry = 718;
+
+/// Whether the search's multicast group has a route: without one, miniupnpc's search only
+/// prints its failed sends on the error output.
+bool canReachSearchGroup()
+{
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    sockaddr_in group{};
+    group.sin_family = AF_INET;
+    group.sin_port = htons(1900);
+    ::inet_pton(AF_INET, "239.255.255.250", &group.sin_addr);
+    // A datagram socket's connect sends nothing: it only looks the route up.
+    const bool routed
+        = ::connect(probe, reinterpret_cast<const sockaddr *>(&group), sizeof group) == 0;
+    ::close(probe);
+    return routed;
+}
 
 std::string upnpError(int code)
 {
@@ -50,6 +72,10 @@ PortMapper::Result PortMapper::add()
 {
     Result result;
     const std::string portText = std::to_string(port);
+    if (!canReachSearchGroup()) {
+        result.message = "no network here to search for a router on";
+        return result;
+    }
     int error = 0;
     // "" rather than null: no minissdpd socket is asked, only the network itself.
     UPNPDev *devices = upnpDiscover(searchMs, nullptr, "", UPNP_LOCAL_PORT_ANY, 0, 2, &error);

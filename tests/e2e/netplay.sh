@@ -49,11 +49,19 @@ if [ "${1:-}" = join_window ]; then
         [ -z "$join_id" ] && sleep 0.1
     done
     e2e_log "the join window is shown (window $join_id)"
-    # The keyboard alone: from the list to the address field, the address, Enter.
-    xdotool windowactivate --sync "$join_id" || true
-    xdotool key --window "$join_id" Tab
-    xdotool type --window "$join_id" --delay 20 127.0.0.1
-    xdotool key --window "$join_id" Return
+    # The keyboard alone, as a player types into the window in front: from the list to the
+    # address field, the address, Enter.
+    deadline=$(e2e_deadline 10)
+    until xdotool windowactivate --sync "$join_id" 2>/dev/null &&
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$join_id" ]; do
+        e2e_passed "$deadline" && e2e_fail "the join window never took the keyboard"
+        sleep 0.1
+        join_id=$(xdotool search --onlyvisible --pid "$guest_pid" --name '^Join a Network Game$' \
+            2>/dev/null | head -n 1 || true)
+    done
+    xdotool key Tab
+    xdotool type --delay 20 127.0.0.1
+    xdotool key Return
     e2e_wait_game_window "$main_w" "$main_h" 20
     guest_id=$win_id
     e2e_log "the guest joined from its join window (window $guest_id)"

@@ -133,6 +133,25 @@ else
     failures=$((failures + 1))
 fi
 
+# Hosting where there is no network at all (this namespace has no route to the search's
+# group): the same one line, and no other word of the search.
+"$TARNWICK_BIN" --host 47475 >"$work/alone.log" 2>&1 &
+alone=$!
+for _ in $(seq 1 100); do
+    grep -q '^tarnwick: the router' "$work/alone.log" && break
+    sleep 0.1
+done
+kill -TERM "$alone" 2>/dev/null || true
+wait "$alone" 2>/dev/null || true
+if [ "$(grep -v -e '^QStandardPaths' -e 'does not support' "$work/alone.log" | wc -l)" -eq 1 ] &&
+    grep -q '^tarnwick: the router forwards no port (no network here' "$work/alone.log"; then
+    echo "ok   without any network the game says so in one line"
+else
+    echo "FAIL without any network"
+    sed 's/^/    game: /' "$work/alone.log"
+    failures=$((failures + 1))
+fi
+
 # --no-upnp: the router is never asked, and nothing is said of it.
 start_router
 host_for_a_while --no-upnp
