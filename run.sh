@@ -10,9 +10,9 @@ root=$(pwd)
 mode=${1:-}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-install_packages() {
+install_packages() { # install_packages LIST...: the packages of the lists that are missing
     local missing=() p
-    for p in $(grep -v '^#' tools/packages.txt); do
+    for p in $(cat "$@" | grep -v '^#'); do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$p")
     done
@@ -33,12 +33,14 @@ build() { # build DIR [cmake options...]
 
 case "$mode" in
 game)
-    install_packages
-    build build
-    exec ./build/screens/tarnwick
+    # A player's build: what the game needs to build and run, the two programs, in a folder of
+    # its own so that the test build is not reconfigured.
+    install_packages tools/packages.txt
+    build build-game -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BENCH=OFF
+    exec ./build-game/screens/tarnwick
     ;;
 test)
-    install_packages
+    install_packages tools/packages.txt tools/packages-test.txt
     status=0
     passed=0
     failed=0

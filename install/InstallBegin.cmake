@@ -16,6 +16,38 @@ endif()
 get_filename_component(TARNWICK_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 cmake_path(NORMAL_PATH TARNWICK_PREFIX)
 
+# Under cpack this lays out the portable archive, which plays wherever it is unpacked. It has
+# no desktop entry: one would name the folder the archive was made in.
+get_property(role GLOBAL PROPERTY CMAKE_ROLE)
+set(TARNWICK_ARCHIVE OFF)
+if(role STREQUAL "CPACK")
+    set(TARNWICK_ARCHIVE ON)
+    list(REMOVE_ITEM TARNWICK_LAYOUT_FILES "share/applications/${TARNWICK_APP_ID}.desktop")
+    list(REMOVE_ITEM TARNWICK_LAYOUT_FOLDERS "share/applications")
+endif()
+
+# The menu entry outside DIR, in the user's applications folder, so that a menu lists the game
+# wherever it is installed: its Icon is the icon's path in DIR, so nothing else lies outside.
+# Not for a staged install (DESTDIR), whose files are not yet where they will run. An entry
+# there that this install did not write (another install's, the user's own) is left alone.
+set(TARNWICK_MENU_ENTRY "")
+if(NOT TARNWICK_ARCHIVE AND "$ENV{DESTDIR}" STREQUAL "")
+    execute_process(COMMAND "${TARNWICK_STAMP}" menu-folder "${TARNWICK_PREFIX}"
+                    OUTPUT_VARIABLE menu_folder OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE status)
+    if(status EQUAL 0 AND NOT menu_folder STREQUAL "")
+        set(menu_entry "${menu_folder}/${TARNWICK_APP_ID}.desktop")
+        execute_process(COMMAND "${TARNWICK_STAMP}" menu-state "${menu_entry}" "${TARNWICK_PREFIX}"
+                        OUTPUT_VARIABLE menu_state OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(menu_state STREQUAL "foreign")
+            message(STATUS "Tarnwick: ${menu_entry} is a menu entry that this install did not "
+                           "write: it stays as it is, and this install adds none")
+        else()
+            set(TARNWICK_MENU_ENTRY "${menu_entry}")
+        endif()
+    endif()
+endif()
+
 foreach(program IN ITEMS "${TARNWICK_GAME}" "${TARNWICK_UNINSTALL}" "${TARNWICK_STAMP}")
     if(NOT EXISTS "${program}")
         message(FATAL_ERROR "${program} is not built: run cmake --build on this build folder first")
@@ -74,9 +106,11 @@ string(RANDOM LENGTH 8 stage_nonce)
 set(TARNWICK_STAGE "${TARNWICK_STAGE_ROOT}/${stage_key}-${stage_nonce}")
 file(REMOVE_RECURSE "${TARNWICK_STAGE}")
 file(MAKE_DIRECTORY "${TARNWICK_STAGE}")
-tarnwick_stamp(desktop "${TARNWICK_DESKTOP_TEMPLATE}"
-               "${TARNWICK_STAGE}/${TARNWICK_APP_ID}.desktop" "${TARNWICK_PREFIX}/tarnwick"
-               "${TARNWICK_PREFIX}")
+if(NOT TARNWICK_ARCHIVE)
+    tarnwick_stamp(desktop "${TARNWICK_DESKTOP_TEMPLATE}"
+                   "${TARNWICK_STAGE}/${TARNWICK_APP_ID}.desktop" "${TARNWICK_PREFIX}/tarnwick"
+                   "${TARNWICK_PREFIX}")
+endif()
 tarnwick_stamp(trailer "${TARNWICK_UNINSTALL}" "${TARNWICK_STAGE}/uninstall" "${TARNWICK_TITLE}"
                "${TARNWICK_RECORD_FOLDER}")
 
@@ -94,6 +128,9 @@ endforeach()
 foreach(folder IN LISTS TARNWICK_ABSENT_FOLDERS)
     string(APPEND list_text "created ${folder}\n")
 endforeach()
+if(TARNWICK_MENU_ENTRY)
+    string(APPEND list_text "file ${TARNWICK_MENU_ENTRY}\n")
+endif()
 string(APPEND list_text "exclude ${uninstaller}\n" "exclude ${record_folder}\n"
        "exclude ${record}\n" "previous $ENV{DESTDIR}${record}\n")
 file(WRITE "${TARNWICK_STAGE}/record-list.txt" "${list_text}")

@@ -19,12 +19,15 @@ namespace tarnwick {
     X(pa_context_unref)                                                                            \
     X(pa_frame_size)                                                                               \
     X(pa_operation_unref)                                                                          \
+    X(pa_proplist_free)                                                                            \
+    X(pa_proplist_new)                                                                             \
+    X(pa_proplist_sets)                                                                            \
     X(pa_sample_spec_valid)                                                                        \
     X(pa_stream_connect_playback)                                                                  \
     X(pa_stream_disconnect)                                                                        \
     X(pa_stream_flush)                                                                             \
     X(pa_stream_get_state)                                                                         \
-    X(pa_stream_new)                                                                               \
+    X(pa_stream_new_with_proplist)                                                                 \
     X(pa_stream_set_state_callback)                                                                \
     X(pa_stream_unref)                                                                             \
     X(pa_stream_write)                                                                             \

@@ -223,7 +223,13 @@ struct SoundOutput::Shared
 
     void openStream(const pa_sample_spec &sample)
     {
-        stream = pa.pa_stream_new(context, "effects", &sample, nullptr);
+        // What a desktop's sound settings show and group the stream by: a game's effects,
+        // with the game's icon.
+        pa_proplist *properties = pa.pa_proplist_new();
+        pa.pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+        pa.pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, TARNWICK_APP_ID);
+        stream = pa.pa_stream_new_with_proplist(context, "effects", &sample, nullptr, properties);
+        pa.pa_proplist_free(properties);
         if (stream == nullptr)
             return;
         streamFormat = sample;

@@ -6,14 +6,16 @@
 #include "media/SoundOutput.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
 namespace tarnwick {
 
 /// Plays the game's wave files one at a time: a new request cuts the sound still playing.
-/// The file is looked at when it is played, resolved against the working directory, and read
-/// again whenever it has changed. Every sound goes into one output stream that stays open.
+/// The file is looked at when it is played, resolved against the working directory (or, where
+/// that holds no folder of the name, the program's own folder), and read again whenever it
+/// has changed. Every sound goes into one output stream that stays open.
 class SoundPlayer
 {
 public:
@@ -28,13 +30,20 @@ public:
     void setErrorReporter(std::function<void(const std::string &)> report);
 
     /// The file a name refers to: '\' read as a folder separator, relative to the working
-    /// directory as it is now.
-    static QString resolve(const std::string &fileName);
+    /// directory as it is now. Where the working directory lacks the file's folder (SND/ for
+    /// the game's), the first of the fallback folders that holds it is taken instead; where
+    /// none does, the working directory all the same.
+    static QString resolve(const std::string &fileName, const QStringList &fallbacks = {});
+
+    /// The folders tried after the working directory: the executable's, and for a program
+    /// that lies in the build tree, the source tree it was built from.
+    static QStringList programFolders();
 
     /// The files, for a look at how often they were read.
     const SoundFiles &files() const { return sounds; }
 
 private:
+    QStringList fallbacks = programFolders();
     SoundFiles sounds;
     SoundOutput output;
     std::function<void(const std::string &)> reportError;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <string_view>
 
 namespace tarnwick::net {
@@ -13,6 +14,22 @@ namespace tarnwick::net {
 namespace {
 
 constexpr unsigned long highestPort = 65535;
+
+// Qt's own options, which QApplication takes out of the command line once the game's options
+// are read: those of QGuiApplication, QApplication and the X11 platform.
+constexpr std::array<std::string_view, 17> toolkitValueOptions{"platform", "platformpluginpath",
+    "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "style",
+    "stylesheet", "qmljsdebugger", "display", "geometry", "title", "icon", "name", "visual"};
+constexpr std::array<std::string_view, 4> toolkitFlags{
+    "reverse", "widgetcount", "testability", "qdevel"};
+// Those that also take their value after '='.
+constexpr std::array<std::string_view, 3> toolkitJoinedOptions{
+    "style", "stylesheet", "qmljsdebugger"};
+
+bool listed(auto &table, std::string_view name)
+{
+    return std::find(table.begin(), table.end(), name) != table.end();
+}
 
 std::string quoted(const std::string &text)
 {
@@ -79,6 +96,24 @@ std::string parseJoinAddress(const std::string &text, std::string &address, std:
     return error.starts_with(option) ? error.substr(option.size()) : error;
 }
 
+std::size_t toolkitOptionLength(const std::vector<std::string> &arguments, std::size_t at)
+{
+    std::string_view name = arguments[at];
+    if (name.starts_with("--"))
+        name.remove_prefix(2);
+    else if (name.starts_with('-'))
+        name.remove_prefix(1);
+    else
+        return 0;
+    if (const std::size_t equals = name.find('='); equals != std::string_view::npos)
+        return listed(toolkitJoinedOptions, name.substr(0, equals)) ? 1 : 0;
+    if (listed(toolkitFlags, name))
+        return 1;
+    if (listed(toolkitValueOptions, name))
+        return at + 1 < arguments.size() ? 2 : 0;
+    return 0;
+}
+
 bool parsePort(const std::string &text, std::uint16_t &port)
 {
     if (text.empty() || text.size() > 5
@@ -106,6 +141,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
             options = {};
             options.mode = StartOptions::Mode::help;
             return parsed;
+        }
+        if (argument == "--version" || argument == "-v") {
+            options = {};
+            options.mode = StartOptions::Mode::version;
+            return parsed;
+        }
+        if (const std::size_t length = toolkitOptionLength(arguments, i); length > 0) {
+            i += length - 1;
+            continue;
         }
         if (argument == "--host" || argument == "--join") {
             if (options.mode != StartOptions::Mode::local)
@@ -147,8 +191,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
 std::string usageText(const std::string &program)
 {
     const std::string port = std::to_string(defaultPort);
-    std::string text
-        = "Usage: " + program + " [--host [PORT] [--no-upnp] | --join [HOST[:PORT]] | --help]\n\n";
+    std::string text = "Usage: " + program
+        + " [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]\n";
+    text += "       " + program + " --help | --version\n\n";
     text += "Without arguments both players share this computer's keyboard.\n\n";
     text += "  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,\n";
     text += "                     on UDP port PORT (default " + port + "); the local network's\n";
@@ -161,7 +206,14 @@ std::string usageText(const std::string &program)
         + ", but refused: ENet speaks IPv4 only); without\n";
     text += "                     HOST a window lists the games found on the local network\n";
     text += "  -h, --help         show this text\n";
+    text += "  -v, --version      show the game's version\n\n";
+    text += "Qt's own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.\n";
     return text;
+}
+
+std::string versionText()
+{
+    return TARNWICK_PRODUCT_LINE "\n";
 }
 
 } // namespace tarnwick::net

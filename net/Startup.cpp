@@ -23,6 +23,10 @@ Startup prepareStart(const std::vector<std::string> &arguments, const std::strin
         start.exitNow = true;
         start.output = usageText(program);
         break;
+    case StartOptions::Mode::version:
+        start.exitNow = true;
+        start.output = versionText();
+        break;
     case StartOptions::Mode::host:
         start.endpoint = Endpoint::listen(start.options.port, error);
         break;

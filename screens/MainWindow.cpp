@@ -17,16 +17,20 @@
 #include "screens/Product.h"
 #include "screens/SetupScreen.h"
 #include "screens/XdgOpener.h"
+#include "screens/widgets/EnlargedView.h"
 #include "screens/widgets/PictureWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 
 namespace tarnwick {
@@ -45,6 +49,10 @@ MainWindow::MainWindow(std::unique_ptr<WebOpener> webOpener,
     setWindowTitle(productTitle());
     setWindowIcon(QIcon(QPixmap::fromImage(art("icon"))));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Whichever screen and control has the keyboard; a held F11 toggles once.
+    auto *fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreenKey->setAutoRepeat(false);
+    connect(fullScreenKey, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
     currentFlow = std::make_unique<LocalFlow>(*this);
     connectIntro();
     load();
@@ -248,6 +256,52 @@ void MainWindow::paintEvent(QPaintEvent *event)
     // Once the first picture is out, the rest of the window is built.
     if (!later)
         QTimer::singleShot(0, this, [this] { laterScreens(); });
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (enlargedView == nullptr) {
+        normalPlace = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        enlargedView = new EnlargedView(persistentDrawing, this);
+        enlargedView->show();
+        showFullScreen();
+        return;
+    }
+    enlargedView->hide();
+    enlargedView->deleteLater();
+    enlargedView = nullptr;
+    setFixedSize(persistentDrawing.size());
+    showNormal();
+    move(normalPlace);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || enlargedView != nullptr) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    // The desktop moves the window as it moves a title bar; by hand where it cannot.
+    QWindow *handle = windowHandle();
+    if (handle == nullptr || !handle->startSystemMove())
+        dragHold = event->globalPosition().toPoint() - pos();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (dragHold && event->buttons().testFlag(Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *dragHold);
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragHold.reset();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

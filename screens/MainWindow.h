@@ -9,15 +9,18 @@
 #include "screens/WebOpener.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tarnwick {
 
 class AdvertWindow;
+class EnlargedView;
 class CommandsWindow;
 class GamePads;
 class IntroScreen;
@@ -79,9 +82,18 @@ public:
     void tmrLoadingTimer();
     void tmrPlayTimer();
 
+    /// F11: full screen, the window's picture enlarged by a whole number and centred on black;
+    /// again, the window as it was, where it was.
+    void toggleFullScreen();
+    bool enlarged() const { return enlargedView != nullptr; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A press on the window that no control takes moves it.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     /// The screens the intro's first picture does not show, the host that works on them, and
@@ -113,6 +125,11 @@ private:
     std::unique_ptr<RandomSource> random;
     HostMaker hostMaker;
     bool unloaded = false;
+    EnlargedView *enlargedView = nullptr;
+    QPoint normalPlace; ///< where the window was before full screen
+    /// Where the pointer holds the window, while it is dragged by hand: only where the
+    /// desktop cannot move it itself.
+    std::optional<QPoint> dragHold;
     bool ticking = false;
 
     MatchVars myVars;

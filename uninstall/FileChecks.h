@@ -3,10 +3,29 @@
 #pragma once
 
 #include <string>
+#include <unistd.h>
 
 // The file-system operations of the removal run, on the paths exactly as given (relative ones
 // against the working directory). None of them follows a wildcard or a shell.
 namespace tarnwick {
+
+/// Closes a descriptor at the end of its scope.
+class Fd
+{
+public:
+    explicit Fd(int descriptor) : fd(descriptor) { }
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
 
 /// False for a path with a NUL in it, which would reach the system cut short and name some
 /// other entry.

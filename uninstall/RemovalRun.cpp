@@ -5,6 +5,7 @@
 #include "uninstall/FileChecks.h"
 #include "uninstall/InstallRecord.h"
 #include "uninstall/InstallTree.h"
+#include "uninstall/MenuEntry.h"
 #include "uninstall/Startup.h"
 #include "uninstall/UninstallError.h"
 
@@ -252,7 +253,19 @@ void RemovalRun::runEntries(const std::vector<Line> &lines, RemovalOutcome &outc
         const bool isFile = entry.kind == RecordEntry::Kind::file;
         const EntryPlace place = placeEntry(installFolder, entry.path);
         if (place.kind == EntryPlace::Kind::outside) {
-            outcome.kept.push_back({entry.path, std::string(outsideInstall)});
+            // The install's own menu entry, told by what it says, is the one outside entry
+            // that goes; anything else there stays.
+            const MenuEntryState menuEntry
+                = isFile ? menuEntryState(entry.path, installFolder) : MenuEntryState::foreign;
+            if (menuEntry == MenuEntryState::ours) {
+                window.setConfirmText("Now Removing File " + entry.path + "...");
+                if (const int error = removeOwnMenuEntry(entry.path, installFolder);
+                    error != 0 && error != ENOENT)
+                    outcome.stayed.push_back(entry.path);
+                letEventsRunIfDue();
+            } else if (menuEntry == MenuEntryState::foreign) {
+                outcome.kept.push_back({entry.path, std::string(outsideInstall)});
+            }
             continue;
         }
         window.setConfirmText(

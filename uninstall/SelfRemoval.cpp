@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "uninstall/SelfRemoval.h"
 
+#include "uninstall/FileChecks.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,24 +14,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int folderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-/// Closes a descriptor at the end of its scope.
-class Fd
-{
-public:
-    explicit Fd(int descriptor) : fd(descriptor) { }
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return fd; }
-
-private:
-    int fd;
-};
 
 struct Split
 {

@@ -40,6 +40,8 @@ int main(int argc, char *argv[])
     loader.wait();
     QApplication::setApplicationName(tarnwick::productTitle());
     QApplication::setApplicationVersion(tarnwick::productVersion());
+    // So that a desktop (a Wayland shell above all) matches the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();

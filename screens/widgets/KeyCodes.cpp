@@ -12,6 +12,9 @@ namespace tarnwick {
 namespace {
 constexpr int vkNumpad0 = 96;
 constexpr int functionKeys = 12;
+// The X11 key codes of the number row, 1 to 9 then 0 (the evdev codes 2 to 11).
+constexpr quint32 xkbKey1 = 10;
+constexpr quint32 xkbKey0 = 19;
 
 // Keys without a run of their own in either numbering.
 constexpr std::array<std::pair<int, int>, 18> namedKeys{{
@@ -69,6 +72,13 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers)
             return code;
     }
     return -1;
+}
+
+int numberRowKeyCode(quint32 xkbKeyCode)
+{
+    if (xkbKeyCode < xkbKey1 || xkbKeyCode > xkbKey0)
+        return -1;
+    return xkbKeyCode == xkbKey0 ? vk0 : vk0 + static_cast<int>(xkbKeyCode - xkbKey1) + 1;
 }
 
 } // namespace tarnwick

@@ -5,10 +5,12 @@
 #include "media/SystemColors.h"
 #include "screens/widgets/KeyCodes.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cstring>
+#include <utility>
 
 namespace tarnwick {
 
@@ -34,7 +36,9 @@ QImage sunkenFrame(int w, int h)
 
 PlaySurface::PlaySurface(QWidget *parent)
     : QWidget(parent), drawing(drawingWidth, drawingHeight, QImage::Format_RGB32),
-      frame(sunkenFrame(drawingWidth + 2 * borderWidth, drawingHeight + 2 * borderWidth))
+      frame(sunkenFrame(drawingWidth + 2 * borderWidth, drawingHeight + 2 * borderWidth)),
+      xkbScanCodes(QGuiApplication::platformName() == QLatin1String("xcb")
+          || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
 {
     drawing.fill(SystemColor::menuText);
     resize(frame.size());
@@ -87,6 +91,12 @@ void PlaySurface::keyPressEvent(QKeyEvent *event)
 {
     int code = virtualKeyCode(event->key(), event->modifiers());
     const quint32 scan = event->nativeScanCode();
+    // On a layout whose number row carries other characters unshifted (AZERTY's & and à),
+    // 0 and 1 are still the keys where a US keyboard has them.
+    if (xkbScanCodes && scan != 0 && !event->modifiers().testFlag(Qt::KeypadModifier)) {
+        if (const int rowCode = numberRowKeyCode(scan); rowCode >= 0)
+            code = rowCode;
+    }
     if (scan != 0) {
         // A held key repeats with the code it went down with.
         const auto known = codeByScanCode.constFind(scan);
@@ -96,8 +106,10 @@ void PlaySurface::keyPressEvent(QKeyEvent *event)
             codeByScanCode.insert(scan, code);
     }
     event->accept();
-    if (code >= 0)
+    if (code >= 0) {
+        heldCodes.insert(code);
         emit keyCodeDown(code);
+    }
 }
 
 void PlaySurface::keyReleaseEvent(QKeyEvent *event)
@@ -111,7 +123,31 @@ void PlaySurface::keyReleaseEvent(QKeyEvent *event)
         code = codeByScanCode.take(scan);
     else
         code = virtualKeyCode(event->key(), event->modifiers());
-    if (code >= 0)
+    if (code >= 0) {
+        heldCodes.remove(code);
+        emit keyCodeUp(code);
+    }
+}
+
+bool PlaySurface::event(QEvent *event)
+{
+    // The window passes its deactivation on to its visible children. A window that takes no
+    // focus (the Commands window) leaves the keys coming here, whatever a platform without a
+    // window manager makes of its showing.
+    if (event->type() == QEvent::WindowDeactivate) {
+        const QWidget *active = QApplication::activeWindow();
+        if (!active || !active->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            releaseHeldKeys();
+    }
+    return QWidget::event(event);
+}
+
+void PlaySurface::releaseHeldKeys()
+{
+    // Let go as if released here; a pad's hold on the same slot stays (see the main window).
+    const QSet<int> released = std::exchange(heldCodes, {});
+    codeByScanCode.clear();
+    for (const int code : released)
         emit keyCodeUp(code);
 }
 

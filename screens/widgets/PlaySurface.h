@@ -5,13 +5,17 @@
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QWidget>
 
 namespace tarnwick {
 
 /// The play surface picPlay: a thin sunken border around an off-screen image that the field
 /// drawing paints, and the keyboard of the match. Key presses and releases come out as codes
-/// of the key table; the releases that X11 sends while a key is held are dropped.
+/// of the key table; the releases that X11 sends while a key is held are dropped. The number
+/// row's keys are read by their place on the keyboard, whatever the layout prints on them.
+/// When the window loses the focus, every key still held is let go: its release would reach
+/// another window.
 class PlaySurface : public QWidget
 {
     Q_OBJECT
@@ -37,15 +41,21 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void releaseHeldKeys();
+
     QImage drawing;
     QImage frame;
     QImage scaledDrawing; ///< the drawing at the device's whole-number pixel ratio
     // The code each physical key went down with: its release then clears that code even when
     // Shift changed what the key reads as in between.
     QHash<quint32, int> codeByScanCode;
+    QSet<int> heldCodes;
+    /// Whether the platform's native scan codes are X11 key codes (X11 and Wayland).
+    bool xkbScanCodes;
 };
 
 } // namespace tarnwick

@@ -133,12 +133,22 @@ int hash(const QImage &image, int x, int y, int w, int h)
     return 0;
 }
 
+int crop(const QImage &image, const std::vector<int> &n, const char *out)
+{
+    const QRect region(n[0], n[1], n[2], n[3]);
+    if (region.isEmpty() || !image.rect().contains(region))
+        return fail("region lies outside the picture");
+    if (!image.copy(region).save(QString::fromLocal8Bit(out), "PNG"))
+        return fail(std::string("cannot write ") + out);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 3)
-        return fail("usage: screenprobe grab|pixel|hash|close FILE-OR-WINDOW ...");
+        return fail("usage: screenprobe grab|pixel|hash|crop|close FILE-OR-WINDOW ...");
     const std::string command = argv[1];
     const char *file = argv[2];
     if (command == "grab" && argc == 3)
@@ -146,20 +156,24 @@ int main(int argc, char **argv)
     if (command == "close" && argc == 3)
         return requestClose(file);
 
-    const auto numbers = toInts(argc - 3, argv + 3);
+    // crop FILE X Y W H OUT: the region as a picture of its own.
+    const bool cropArgs = command == "crop" && argc == 8;
+    const auto numbers = toInts(argc - 3 - (cropArgs ? 1 : 0), argv + 3);
     if (!numbers)
         return fail("coordinates must be whole numbers");
     const bool pixelArgs = command == "pixel" && !numbers->empty() && numbers->size() % 2 == 0;
     const bool hashArgs = command == "hash" && numbers->size() == 4;
-    if (!pixelArgs && !hashArgs)
-        return fail(
-            "usage: screenprobe grab FILE | pixel FILE X Y... | hash FILE X Y W H | close WINDOW");
+    if (!pixelArgs && !hashArgs && !cropArgs)
+        return fail("usage: screenprobe grab FILE | pixel FILE X Y... | hash FILE X Y W H | crop "
+                    "FILE X Y W H OUT | close WINDOW");
 
     const auto image = load(file);
     if (!image)
         return fail(std::string("cannot read ") + file);
     if (pixelArgs)
         return pixels(*image, *numbers);
+    if (cropArgs)
+        return crop(*image, *numbers, argv[7]);
     const auto &n = *numbers;
     return hash(*image, n[0], n[1], n[2], n[3]);
 }

@@ -169,6 +169,17 @@ e2e_loudest() {
     od -An -v -t d2 -w2 "$e2e_heard" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 
+# e2e_wait_heard SECONDS WHAT: waits until a sound effect's level (a peak of 2000) has been
+# recorded; WHAT says, on failure, what played no sound.
+e2e_wait_heard() {
+    local deadline
+    deadline=$(e2e_deadline "$1")
+    while [ "$(e2e_loudest)" -lt 2000 ]; do
+        e2e_passed "$deadline" && e2e_fail "$2 played no sound"
+        sleep 0.1
+    done
+}
+
 # Starts the game the way the README does: from the repository root, where SND/ lies (or from
 # the folder given in e2e_game_dir).
 # A library named in e2e_game_preload is preloaded into the game alone (after the sanitizer's

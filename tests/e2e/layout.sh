@@ -113,3 +113,13 @@ toggle_commands() {
     done
     e2e_fail "F2 did not toggle the Commands window to shown=$want"
 }
+
+# to_match: from the intro into a match of both players human, with the Commands window up
+# and the main window the one that clicks and pixel reads refer to.
+to_match() {
+    to_player2_setup
+    e2e_click $setup_next
+    e2e_wait_screen "the play screen" 15 "${play_screen[@]}"
+    e2e_wait_window '^Commands$' "$commands_w" "$commands_h" 10
+    e2e_use_window "$main_id"
+}

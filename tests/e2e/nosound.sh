@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tarnwick developers
 # SPDX-License-Identifier: MIT
-# The game started from a folder without SND/, on a desktop with a sound device: the sounds
-# are missing, and the game goes on quietly, with no message and no sound, through the intro's
-# Next and the setup screens into a match.
+# Where the working folder holds no SND/, on a desktop with a sound device:
+#   missing    a copy of the game alone in a folder of its own, started there: the sounds are
+#              nowhere, and the game goes on quietly, with no message and no sound, through
+#              the intro's Next and the setup screens into a match
+#   from_root  the game of the build tree started from /: its sounds are found in the source
+#              tree, and the intro's Next is heard
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/layout.sh"
+mode=${1:?missing or from_root}
 
-e2e_game_dir="$e2e_work/elsewhere"
-mkdir -p "$e2e_game_dir"
+if [ "$mode" = missing ]; then
+    e2e_game_dir="$e2e_work/elsewhere"
+    mkdir -p "$e2e_game_dir"
+    cp "$TARNWICK_BIN" "$e2e_game_dir/tarnwick"
+    TARNWICK_BIN="$e2e_game_dir/tarnwick"
+else
+    e2e_game_dir=/
+fi
 
 e2e_start_x
 e2e_start_sound
 e2e_start_listening
 open_game_at_intro
+if [ "$mode" = from_root ]; then
+    e2e_click $intro_next
+    e2e_wait_heard 5 "started from /, Next"
+    e2e_log "started from /, the shot sound was heard (peak $(e2e_loudest))"
+    exit 0
+fi
 windows_before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort)
 
 to_player2_setup

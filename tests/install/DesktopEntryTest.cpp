@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "install/core/DesktopEntry.h"
+#include "uninstall/DesktopEntry.h"
 
 #include <gtest/gtest.h>
 

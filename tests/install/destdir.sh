@@ -13,7 +13,12 @@ set -uo pipefail
 cmake=${1:?cmake}
 build=${2:?build folder}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-destdir.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# A home of its own beside it: an install registers its menu entry in the user's applications
+# folder.
+home=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-destdir-home.XXXXXX")
+trap 'rm -rf "$work" "$home"' EXIT
+export HOME="$home" XDG_DATA_HOME="$home/.local/share"
+menu_entry="$XDG_DATA_HOME/applications/io.github.tarnwick.Tarnwick.desktop"
 source "$(dirname "$0")/desktop-read.sh"
 failures=0
 fail() {
@@ -40,6 +45,7 @@ if DESTDIR="$stage" "$cmake" --install "$build" --prefix "$final" >"$work/log" 2
     desktop="$staged/share/applications/io.github.tarnwick.Tarnwick.desktop"
     grep -qxF "Exec=\"$final/tarnwick\"" "$desktop" || fail "Exec does not name the final place"
     grep -qxF "Path=$final" "$desktop" || fail "Path does not name the final place"
+    [ -e "$menu_entry" ] && fail "a staged install registered a menu entry"
 else
     fail "staged install failed: $(tail -n 5 "$work/log")"
 fi
@@ -74,6 +80,8 @@ if (cd "$work/rel base" && "$cmake" --install "$build" --prefix "my copy") >"$wo
     grep -qxF "Path=$work/rel base/my copy" \
         "$work/rel base/my copy/share/applications/io.github.tarnwick.Tarnwick.desktop" ||
         fail "relative prefix: Path is not absolute"
+    grep -qxF "Path=$work/rel base/my copy" "$menu_entry" ||
+        fail "relative prefix: no menu entry naming the install in $menu_entry"
 else
     fail "install to a relative prefix failed: $(tail -n 5 "$work/log")"
 fi

@@ -68,10 +68,13 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -f "$record" ] || e2e_fail "no record at $record"
 grep -qv $'\r$' "$record" && e2e_fail "a record line does not end with CR LF"
-# Relative to the install folder, so that a copy or a moved install removes only itself.
-grep -qv -e '^File: [^/]' -e '^Dir:  [^/]' "$record" &&
+# Relative to the install folder, so that a copy or a moved install removes only itself; the
+# one absolute line is the menu entry in the user's applications folder.
+menu_entry="$XDG_DATA_HOME/applications/$app_id.desktop"
+grep -v -xF "File: $menu_entry"$'\r' "$record" | grep -qv -e '^File: [^/]' -e '^Dir:  [^/]' &&
     e2e_fail "a record line is not a relative File or Dir entry"
-sed -n 's/^File: \(.*\)\r$/\1/p' "$record" | sed "s|^|$prefix_in_sed/|" |
+grep -qxF "File: $menu_entry"$'\r' "$record" || e2e_fail "the record does not list the menu entry"
+grep -v -xF "File: $menu_entry"$'\r' "$record" | sed -n 's/^File: \(.*\)\r$/\1/p' | sed "s|^|$prefix_in_sed/|" |
     LC_ALL=C sort >"$e2e_work/record-files.txt"
 sed -n 's/^Dir:  \(.*\)\r$/\1/p' "$record" | sed "s|^|$prefix_in_sed/|" |
     LC_ALL=C sort >"$e2e_work/record-dirs.txt"
@@ -90,6 +93,16 @@ awk 'BEGIN { RS = "\r\n" }
     "$record" >"$e2e_work/late.txt" ||
     e2e_fail "listed after the folder that holds it: $(cat "$e2e_work/late.txt")"
 e2e_log "record: $(wc -l <"$e2e_work/record-files.txt") files, $(wc -l <"$e2e_work/record-dirs.txt") folders, as installed"
+
+# --- the menu entry outside the prefix: the entry inside, but for its icon named by its path
+desktop-file-validate "$menu_entry" >"$e2e_work/validate.txt" 2>&1 && [ ! -s "$e2e_work/validate.txt" ] ||
+    e2e_fail "desktop-file-validate of the menu entry: $(cat "$e2e_work/validate.txt")"
+icon=$(desktop_value "$menu_entry" Icon) || e2e_fail "cannot read the menu entry's Icon"
+[ "$icon" = "$prefix/share/icons/hicolor/256x256/apps/$app_id.png" ] && [ -f "$icon" ] ||
+    e2e_fail "the menu entry's Icon is \"$icon\""
+[ "$(desktop_value "$menu_entry" Path)" = "$prefix" ] || e2e_fail "the menu entry's Path is not the prefix"
+cp "$menu_entry" "$e2e_work/menu-entry.txt"
+e2e_log "menu entry registered at $menu_entry"
 
 # --- the desktop entry and the metainfo
 desktop-file-validate "$desktop" >"$e2e_work/validate.txt" 2>&1 && [ ! -s "$e2e_work/validate.txt" ] ||
@@ -162,6 +175,8 @@ diff "$e2e_work/before.txt" "$e2e_work/after.txt" >"$e2e_work/diff.txt" ||
 snapshot >"$e2e_work/after.txt"
 diff "$e2e_work/installed.txt" "$e2e_work/after.txt" >"$e2e_work/diff.txt" ||
     e2e_fail "uninstalling the copy changed the original: $(cat "$e2e_work/diff.txt")"
+cmp -s "$menu_entry" "$e2e_work/menu-entry.txt" ||
+    e2e_fail "uninstalling the copy touched the original's menu entry"
 e2e_log "the copy removed itself and only itself"
 
 # --- the install moved elsewhere, uninstalled from there: as it was before the install

@@ -247,7 +247,7 @@ protected:
 constexpr int hearLimitMs = 5000;
 constexpr int shotWindows = 5; ///< 50 ms of a quarter-second shot, a safe floor
 
-TEST_F(RealSound, TheGamesShotIsHeard)
+TEST_F(RealSound, TheGamesShotIsHeardOnAGamesStreamWithItsIcon)
 {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(TARNWICK_SOURCE_ROOT));
@@ -255,8 +255,18 @@ TEST_F(RealSound, TheGamesShotIsHeard)
     const bool requested = player.PlayWav("SND\\Shot.wav");
     QDir::setCurrent(previous);
     ASSERT_TRUE(requested);
-    EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+    ASSERT_TRUE(recorder->heard(shotWindows, hearLimitMs))
         << "loud windows: " << recorder->loudWindows();
+    // The stream stays open after the sound, so the server still lists it.
+    QProcess list;
+    list.setProcessEnvironment(SoundServerEnvironment::server->clientEnvironment());
+    list.start("pactl", {"list", "sink-inputs"});
+    ASSERT_TRUE(list.waitForFinished(5000));
+    const QString inputs = QString::fromUtf8(list.readAllStandardOutput());
+    EXPECT_TRUE(inputs.contains(QLatin1String("media.role = \"game\""))) << inputs.toStdString();
+    EXPECT_TRUE(
+        inputs.contains(QLatin1String("application.icon_name = \"io.github.tarnwick.Tarnwick\"")))
+        << inputs.toStdString();
 }
 
 TEST_F(RealSound, ChangedFileIsHeardAsChanged)

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/stat.h>
 
 namespace tarnwick::test {
@@ -153,6 +155,61 @@ INSTANTIATE_TEST_SUITE_P(Names, SoundPath,
         ResolveCase{"NestedBackslashes", "a\\b\\c.wav", "a/b/c.wav"},
         ResolveCase{"Absolute", "/tmp/x/Shot.wav", "/tmp/x/Shot.wav"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+struct FallbackCase
+{
+    const char *name;
+    const char *foldersWithSnd; ///< of "work", "program", "source": which hold SND/
+    const char *chosen;
+};
+
+[[maybe_unused]] std::ostream &operator<<(std::ostream &os, const FallbackCase &c)
+{
+    return os << c.name;
+}
+
+class SoundPathFallback : public ::testing::TestWithParam<FallbackCase>
+{
+};
+
+TEST_P(SoundPathFallback, WorkingDirectoryFirstWhenItHoldsTheFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir root(dir.path());
+    for (const char *name : {"work", "program", "source"}) {
+        ASSERT_TRUE(root.mkpath(name));
+        if (std::string(GetParam().foldersWithSnd).find(name) != std::string::npos) {
+            ASSERT_TRUE(root.mkpath(QString(name) + "/SND"));
+        }
+    }
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.filePath("work")));
+    const QString resolved
+        = SoundPlayer::resolve("SND\\Hit.wav", {root.filePath("program"), root.filePath("source")});
+    QDir::setCurrent(previous);
+    EXPECT_EQ(QDir::cleanPath(resolved).toStdString(),
+        root.filePath(QString(GetParam().chosen) + "/SND/Hit.wav").toStdString());
+}
+
+// The folder decides, not the file: a working directory with SND/ but without the file stays
+// silent, as it always was.
+INSTANTIATE_TEST_SUITE_P(Folders, SoundPathFallback,
+    ::testing::Values(FallbackCase{"WorkingDirectoryWins", "work program source", "work"},
+        FallbackCase{"WorkingDirectoryEvenWithoutTheFile", "work", "work"},
+        FallbackCase{"ProgramFolder", "program source", "program"},
+        FallbackCase{"SourceTree", "source", "source"},
+        FallbackCase{"NowhereIsTheWorkingDirectory", "", "work"}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(SoundPathFallback, BuildTreeProgramFindsTheSourceTree)
+{
+    // This test runs from the build tree, so both folders are offered.
+    const QStringList folders = SoundPlayer::programFolders();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(folders[0], QCoreApplication::applicationDirPath());
+    EXPECT_EQ(QDir(folders[1]).canonicalPath(), QDir(TARNWICK_SOURCE_ROOT).canonicalPath());
+}
 
 TEST(SoundPathFollowsWorkingDirectory, ResolvedAtEachRequest)
 {

@@ -60,7 +60,19 @@ INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest,
         LineCase{"join_then_an_option", {"--join", "--help"}, Mode::help, "", 0},
         LineCase{"join_then_a_short_option", {"--join", "-h"}, Mode::help, "", 0},
         LineCase{"host_without_router", {"--host", "--no-upnp"}, Mode::host, "", 47474},
-        LineCase{"no_router_first", {"--no-upnp", "--host", "6000"}, Mode::host, "", 6000}),
+        LineCase{"no_router_first", {"--no-upnp", "--host", "6000"}, Mode::host, "", 6000},
+        LineCase{"join_window_with_a_toolkit_option", {"--join", "-platform", "offscreen"},
+            Mode::join, "", 47474},
+        LineCase{"version", {"--version"}, Mode::version, "", 0},
+        LineCase{"short_version", {"-v"}, Mode::version, "", 0},
+        LineCase{"version_wins_over_the_rest", {"--join", "a", "--version"}, Mode::version, "", 0},
+        // Qt's own options and their values are left to QApplication, wherever they stand.
+        LineCase{"toolkit_platform", {"-platform", "offscreen"}, Mode::local, "", 0},
+        LineCase{"toolkit_two_dashes", {"--platform", "offscreen", "-reverse"}, Mode::local, "", 0},
+        LineCase{"toolkit_joined_value", {"-style=fusion", "--join", "a"}, Mode::join, "a", 47474},
+        LineCase{"toolkit_value_is_no_port", {"--host", "-display", ":1"}, Mode::host, "", 47474},
+        LineCase{"toolkit_value_like_an_option", {"-title", "--host", "--host", "6000"}, Mode::host,
+            "", 6000}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct BadLineCase
@@ -90,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
     ::testing::Values(
         BadLineCase{"unknown", {"--hots"}, "unknown argument \"--hots\" (see --help)"},
         BadLineCase{"stray_word", {"localhost"}, "unknown argument \"localhost\" (see --help)"},
+        // Qt leaves an option without its value in place; so it is nobody's.
+        BadLineCase{
+            "toolkit_value_missing", {"-style"}, "unknown argument \"-style\" (see --help)"},
+        BadLineCase{"toolkit_flag_with_value", {"-reverse=1"},
+            "unknown argument \"-reverse=1\" (see --help)"},
+        BadLineCase{"toolkit_look_alike", {"-platforms", "x"},
+            "unknown argument \"-platforms\" (see --help)"},
         BadLineCase{
             "host_port_zero", {"--host", "0"}, "--host 0: \"0\" is not a port (1 to 65535)"},
         BadLineCase{"host_port_too_big", {"--host", "65536"},
@@ -150,8 +169,14 @@ TEST(Usage, ListsEveryWayToStart)
 {
     const std::string text = usageText("tarnwick");
     for (const char *part :
-        {"--host [PORT]", "--no-upnp", "--join [HOST[:PORT]]", "--help", "47474"})
+        {"--host [PORT]", "--no-upnp", "--join [HOST[:PORT]]", "--help", "--version", "47474",
+            "-platform NAME"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST(Usage, VersionIsTheProductLine)
+{
+    EXPECT_EQ(versionText(), "Tarnwick 1.0.0\n");
 }
 
 } // namespace

@@ -46,6 +46,8 @@ expect() {
 }
 
 expect help 0 '--join \[HOST\[:PORT\]\]' - --help
+expect version 0 '^Tarnwick 1\.0\.0$' - --version
+expect version_among_toolkit_options 0 '^Tarnwick 1\.0\.0$' - -style fusion --version
 expect unknown_argument 2 - '^tarnwick: unknown argument "--serve" \(see --help\)$' --serve
 expect bad_port 2 - '^tarnwick: --host 70000: "70000" is not a port \(1 to 65535\)$' --host 70000
 expect join_empty_host 2 - '^tarnwick: --join needs the host to join' --join ''
@@ -57,8 +59,10 @@ expect name_does_not_resolve 1 - \
     --join no-such-host.invalid:5000
 expect ipv6_refused 1 - 'IPv4 only' --join '[::1]'
 
-# A first game hosting on the default port, then a second one asking for the same port.
-QT_QPA_PLATFORM=offscreen "$TARNWICK_BIN" --host >"$work/holder.log" 2>&1 &
+# A first game hosting on the default port, then a second one asking for the same port. The
+# first is told its platform and style on the command line, as Qt's own options: with no
+# display, it keeps running only if Qt got them.
+"$TARNWICK_BIN" -platform offscreen --host -style fusion >"$work/holder.log" 2>&1 &
 holder=$!
 for _ in $(seq 1 100); do
     grep -q ':B972 ' /proc/net/udp 2>/dev/null && break # 47474 in hex
@@ -69,5 +73,12 @@ expect port_in_use 1 - \
     '^tarnwick: cannot host on UDP port 47474: the port is in use' --host
 expect port_in_use_given 1 - \
     '^tarnwick: cannot host on UDP port 47474: the port is in use' --host 47474
+if kill -0 "$holder" 2>/dev/null; then
+    echo "ok   toolkit_options: the host started with -platform offscreen -style fusion runs"
+else
+    echo "FAIL toolkit_options: the host with -platform offscreen ended"
+    sed 's/^/    log: /' "$work/holder.log"
+    failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ]

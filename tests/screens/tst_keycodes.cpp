@@ -57,6 +57,29 @@ private slots:
         QCOMPARE(virtualKeyCode(key, Qt::KeyboardModifiers(modifiers)), code);
     }
 
+    void numberRowKeysAreReadByPlace_data()
+    {
+        QTest::addColumn<uint>("xkbKeyCode");
+        QTest::addColumn<int>("code");
+        // X11 key codes: 10 to 19 the number row (& to à on AZERTY), 9 Esc, 20 the key after 0,
+        // 24 the first letter (Q, or A on AZERTY), 90 0 on the number pad.
+        QTest::newRow("1, & on AZERTY") << 10u << 49;
+        QTest::newRow("2") << 11u << 50;
+        QTest::newRow("9") << 18u << 57;
+        QTest::newRow("0, à on AZERTY") << 19u << 48;
+        QTest::newRow("Esc: not the row") << 9u << -1;
+        QTest::newRow("minus: not the row") << 20u << -1;
+        QTest::newRow("a letter is read by letter") << 24u << -1;
+        QTest::newRow("0 on the pad") << 90u << -1;
+        QTest::newRow("no scan code") << 0u << -1;
+    }
+    void numberRowKeysAreReadByPlace()
+    {
+        QFETCH(uint, xkbKeyCode);
+        QFETCH(int, code);
+        QCOMPARE(numberRowKeyCode(xkbKeyCode), code);
+    }
+
     void everyKeyGivesACodeWithinTheTable()
     {
         // The printable keys and the special keys, with and without the pad.

@@ -282,6 +282,49 @@ private slots:
         QCOMPARE(v().intKeys[vkRight], std::int16_t(0));
     }
 
+    void focusLostLetsGoOfTheKeysButNotOfThePads_data()
+    {
+        QTest::addColumn<bool>("padHolds");
+        QTest::newRow("key alone") << false;
+        QTest::newRow("pad holds the same slot") << true;
+    }
+
+    void focusLostLetsGoOfTheKeysButNotOfThePads()
+    {
+        QFETCH(bool, padHolds);
+        startMatchByPads();
+        // Here the Commands window took the activation as it showed; the game's has it back.
+        QVERIFY(showActive(*w));
+        // Player 1 drives right and fires; Player 2 drives left, by its pad or not at all.
+        QTest::keyPress(w->windowHandle(), Qt::Key_Right);
+        QTest::keyPress(w->windowHandle(), Qt::Key_0);
+        if (padHolds)
+            pad2->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        w->tmrPlayTimer();
+        const Snapshot held = snapshot();
+
+        // The key's release goes to another window.
+        QWidget other;
+        other.setObjectName(QStringLiteral("otherWindow"));
+        QVERIFY(showActive(other));
+        QVERIFY(!w->isActiveWindow());
+        for (int code : {vkRight, vk0})
+            QCOMPARE(v().intKeys[code], std::int16_t(0));
+        w->tmrPlayTimer();
+        QCOMPARE(v().intP1X, held.p1X);
+        QCOMPARE(v().intP2X, std::int16_t(padHolds ? held.p2X - 10 : held.p2X));
+        QCOMPARE(flying(v().P1Shots), held.p1Shots);
+
+        // Back in the window, a key pressed again counts again.
+        QVERIFY(showActive(*w));
+        QTest::keyPress(w->windowHandle(), Qt::Key_Right);
+        w->tmrPlayTimer();
+        QCOMPARE(v().intP1X, std::int16_t(held.p1X + 10));
+        QTest::keyRelease(w->windowHandle(), Qt::Key_Right);
+        if (padHolds)
+            pad2->release(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    }
+
     void backHeldForFiveTicksTogglesTheCommandsWindowOnce()
     {
         startMatchByPads();

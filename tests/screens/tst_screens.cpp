@@ -9,6 +9,7 @@
 #include "screens/OverScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
+#include "screens/widgets/EnlargedView.h"
 #include "screens/widgets/PictureWidget.h"
 #include "screens/widgets/ShapeWidget.h"
 #include "tests/screens/ScreensTestSupport.h"
@@ -231,6 +232,45 @@ private slots:
         QTRY_VERIFY(ticks.count() >= 1);
         play->setTimerEnabled(false);
         QVERIFY(!timer->isActive());
+    }
+
+    void theEnlargedViewTakesTheLargestWholeFactorAndPassesClicksOn_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 2 << QPoint(21, 73);
+        QTest::newRow("4K") << QSize(3840, 2160) << 6 << QPoint(447, 147);
+        QTest::newRow("one row short of twice") << QSize(982, 621) << 1 << QPoint(245, 155);
+        QTest::newRow("the window's own size") << QSize(491, 311) << 1 << QPoint(0, 0);
+    }
+    void theEnlargedViewTakesTheLargestWholeFactorAndPassesClicksOn()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, factor);
+        QFETCH(QPoint, origin);
+        Stage stage("fraIntro");
+        const QImage base(491, 311, QImage::Format_RGB32);
+        auto *view = new EnlargedView(base, &stage.window);
+        stage.window.resize(screen);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        QCOMPARE(view->geometry(), QRect(QPoint(0, 0), screen));
+        QCOMPARE(view->factor(), factor);
+        QCOMPARE(view->pictureRect(), QRect(origin, QSize(491, 311) * factor));
+
+        // A click on Next where the enlarged picture shows it reaches the label itself.
+        auto *next = stage.window.findChild<QWidget *>("lblIntroPlay");
+        QVERIFY(next);
+        const QPoint centre = next->mapTo(&stage.window, next->rect().center());
+        const QPoint onView = origin + centre * factor + QPoint(factor / 2, factor / 2);
+        QCOMPARE(view->windowPoint(onView), centre);
+        QSignalSpy nextClicked(stage.frame, SIGNAL(nextClicked()));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onView);
+        QCOMPARE(nextClicked.count(), 1);
+        // Black around the picture is no control.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        QCOMPARE(nextClicked.count(), 1);
     }
 
     void controlsAreFoundByTheirOwnClass_data()

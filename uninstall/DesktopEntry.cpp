@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "install/core/DesktopEntry.h"
+#include "uninstall/DesktopEntry.h"
+
+#include <vector>
 
 namespace tarnwick {
 
@@ -11,6 +13,24 @@ constexpr unsigned char deleteCode = 0x7f;
 constexpr std::string_view execMarker = "@EXEC@";
 constexpr std::string_view pathMarker = "@PATH@";
 constexpr std::string_view runFirstArgument = "exec \"$0\" \"$@\"";
+constexpr std::string_view mainGroup = "[Desktop Entry]";
+constexpr std::string_view iconKey = "Icon=";
+constexpr std::string_view execKey = "Exec=";
+constexpr std::string_view pathKey = "Path=";
+
+// The lines of `text`, without their line feeds; a last line without one counts too.
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return out;
+}
 
 // The multi-byte forms of UTF-8: which bits of the lead byte mark the form, how many bytes it
 // takes, and the smallest code point it may carry (anything less is an overlong form).
@@ -115,6 +135,64 @@ void checkDesktopPath(std::string_view path)
     }
 }
 
+std::string desktopExecValue(std::string_view program)
+{
+    checkDesktopPath(program);
+    const std::string argv = program.find('%') == std::string_view::npos
+        ? quoteExecArgument(program)
+        : "sh -c " + quoteExecArgument(runFirstArgument) + " " + quoteExecArgument(program);
+    return desktopStringValue(argv);
+}
+
+std::string withIconPath(std::string_view entryText, std::string_view iconPath)
+{
+    checkDesktopPath(iconPath);
+    std::string out;
+    for (const std::string_view line : lines(entryText))
+        out.append(line.starts_with(iconKey) ? std::string(iconKey) + desktopStringValue(iconPath)
+                                             : std::string(line))
+            .push_back('\n');
+    return out;
+}
+
+bool namesInstallFolder(std::string_view entryText, std::string_view installFolder)
+{
+    std::string program(installFolder);
+    program += installFolder.ends_with('/') ? "tarnwick" : "/tarnwick";
+    std::string wantedExec;
+    std::string wantedPath;
+    try {
+        wantedExec = desktopExecValue(program);
+        checkDesktopPath(installFolder);
+        wantedPath = desktopStringValue(installFolder);
+    } catch (const DesktopEntryError &) {
+        return false;
+    }
+    bool inMainGroup = false;
+    int execs = 0;
+    int paths = 0;
+    bool execMatches = false;
+    bool pathMatches = false;
+    for (std::string_view line : lines(entryText)) {
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('[')) {
+            inMainGroup = line == mainGroup;
+            continue;
+        }
+        if (!inMainGroup)
+            continue;
+        if (line.starts_with(execKey)) {
+            ++execs;
+            execMatches = line.substr(execKey.size()) == wantedExec;
+        } else if (line.starts_with(pathKey)) {
+            ++paths;
+            pathMatches = line.substr(pathKey.size()) == wantedPath;
+        }
+    }
+    return execs == 1 && paths == 1 && execMatches && pathMatches;
+}
+
 std::string fillDesktopEntry(
     std::string_view templateText, std::string_view program, std::string_view workingDir)
 {
@@ -127,10 +205,7 @@ std::string fillDesktopEntry(
     // expands the field codes; a program path holding '%' is therefore handed to a shell that
     // is found by its plain name and runs the path it gets as its first argument, with the
     // arguments after it (an action's --host).
-    const std::string argv = program.find('%') == std::string_view::npos
-        ? quoteExecArgument(program)
-        : "sh -c " + quoteExecArgument(runFirstArgument) + " " + quoteExecArgument(program);
-    const std::string exec = desktopStringValue(argv);
+    const std::string exec = desktopExecValue(program);
     const std::string path = desktopStringValue(workingDir);
     std::string out;
     for (std::size_t i = 0; i < templateText.size();) {

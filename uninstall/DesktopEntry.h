@@ -8,7 +8,8 @@
 
 // The desktop entry names the installed game by its absolute path, which may hold any
 // character the file system allows. These functions write such a path so that a launcher
-// reads back exactly that path.
+// reads back exactly that path, and tell the entry an install wrote by those values (the
+// uninstaller's check of the menu entry outside the install folder).
 namespace tarnwick {
 
 /// Thrown for a path that no desktop entry can carry (not UTF-8, or holding a control
@@ -37,5 +38,16 @@ void checkDesktopPath(std::string_view path);
 /// alike, so an action's "@EXEC@ --host" passes its arguments on.
 std::string fillDesktopEntry(
     std::string_view templateText, std::string_view program, std::string_view workingDir);
+
+/// The Exec value that starts `program` (checked with checkDesktopPath).
+std::string desktopExecValue(std::string_view program);
+
+/// `entryText` with the value of its Icon key replaced by `iconPath`, as a string value.
+std::string withIconPath(std::string_view entryText, std::string_view iconPath);
+
+/// True when `entryText`'s [Desktop Entry] group has exactly one Exec and one Path key, and
+/// they are the values the install writes for the game in `installFolder`: Exec starts
+/// `installFolder`/tarnwick and Path is `installFolder`.
+bool namesInstallFolder(std::string_view entryText, std::string_view installFolder);
 
 } // namespace tarnwick
