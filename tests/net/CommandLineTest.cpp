@@ -168,9 +168,8 @@ TEST(JoinAddress, ReadsAsJoinDoesAndNamesOnlyTheText)
 TEST(Usage, ListsEveryWayToStart)
 {
     const std::string text = usageText("tarnwick");
-    for (const char *part :
-        {"--host [PORT]", "--no-upnp", "--join [HOST[:PORT]]", "--help", "--version", "47474",
-            "-platform NAME"})
+    for (const char *part : {"--host [PORT]", "--no-upnp", "--join [HOST[:PORT]]", "--help",
+             "--version", "47474", "-platform NAME"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
