@@ -4,7 +4,8 @@
 # What sound costs: the game's own CPU time over computer-against-computer matches, from the
 # first play frame to the game-over screen, in three kinds of match played in turn, round by
 # round: with a PulseAudio server playing to a null sink; with that server but the sounds off
-# (started from a folder without SND/); and with the sounds but no server. Each match also
+# (started from a folder with an empty SND/: without one, the game finds its own); and with
+# the sounds but no server. Each match also
 # gives the game's threads in play (the most seen at the match's start and end) and its
 # wake-ups a second (context switches of all its threads). Prints each match and, last,
 # the most threads and the mean wake-ups of each kind, "sound cpu N %, sounds off cpu N %,
@@ -61,8 +62,8 @@ one_match() {
 e2e_start_x >/dev/null
 e2e_start_sound >/dev/null
 no_server="PULSE_SERVER=unix:$e2e_work/no-sound-server"
-sounds_off="$e2e_work/sounds-off" # a folder without SND/
-mkdir -p "$sounds_off"
+sounds_off="$e2e_work/sounds-off" # an empty SND/ is no sound files, and no looking elsewhere
+mkdir -p "$sounds_off/SND"
 
 kinds=(sound off none)
 declare -A label=([sound]="sound server:" [off]="sounds off:" [none]="no sound server:")

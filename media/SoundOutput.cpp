@@ -5,6 +5,9 @@
 #include "media/PulseLibrary.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,16 +20,27 @@ namespace tarnwick {
 // Through the sound server's own client library rather than an audio sink of Qt's: Qt 6.4's
 // client gives up on the server for good once it has gone away, and a sink per sound costs
 // a new stream, with two threads of its own, every time. Here one stream stays open and a
-// sound is two messages to the server (drop what is queued, then the new frames); nothing
+// sound is one message to the server: the new frames, written where the server reads now,
+// over what it still holds of the old sound (silence is a drop of what it holds); nothing
 // waits for an answer, so the caller never blocks on the server. A server that cannot be
 // reached is tried again only after a wait (2 s, doubling up to 30 s) or once its socket has
 // appeared anew: every attempt costs a context, a read of the client configuration and a
 // socket, and the game asks for a sound at every shot.
+//
+// In play both players fire at nearly every tick, often in the same one, and each sound sent
+// wakes the client thread several times (the server's requests for more, its start and
+// underflow notices, the answer to a drop). So the requests made before control is back in
+// the event loop go out as one: only the last is sent, as only the last would be heard (the
+// others are cut microseconds later).
 
 namespace {
 
 // What the server may hold ahead of what it plays: a sound effect goes over in one write.
-constexpr int bufferMs = 1000;
+// The server asks for more each time `requestMs` of it has been played; the sounds are
+// written whole whatever it asks, so those requests only wake the client, and a long step
+// keeps them few. The server's latency stays the buffer less two steps, 960 ms.
+constexpr int requestMs = 500;
+constexpr int bufferMs = 960 + 2 * requestMs;
 
 bool pulseSampleFormat(const PulseLibrary &pa, const SoundFormat &format, pa_sample_spec &sample)
 {
@@ -134,6 +148,8 @@ struct SoundOutput::Shared
     pa_stream *stream = nullptr;
     pa_sample_spec streamFormat{};
     std::shared_ptr<const WaveFile> waiting; ///< to be written once the stream is ready
+    QObject sender; ///< on the caller's thread: takes the sound waiting to the server later
+    bool sendPosted = false;
     enum class Attempt { pending, answered, failed } attempt = Attempt::pending; ///< this context's
     Clock::duration retryWait = firstRetryWait; ///< after the next failed attempt
     std::optional<Clock::time_point> retryAt; ///< no attempt before, unless the socket changes
@@ -240,7 +256,7 @@ struct SoundOutput::Shared
         attr.tlength = static_cast<std::uint32_t>(pa.pa_usec_to_bytes(bufferMs * 1000ULL, &sample));
         // Play as soon as there is a frame: a short sound must not wait for the buffer to fill.
         attr.prebuf = static_cast<std::uint32_t>(pa.pa_frame_size(&sample));
-        attr.minreq = static_cast<std::uint32_t>(-1);
+        attr.minreq = static_cast<std::uint32_t>(pa.pa_usec_to_bytes(requestMs * 1000ULL, &sample));
         attr.fragsize = static_cast<std::uint32_t>(-1);
         if (pa.pa_stream_connect_playback(
                 stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr)
@@ -262,12 +278,35 @@ struct SoundOutput::Shared
         }
         if (pa.pa_stream_get_state(stream) != PA_STREAM_READY)
             return;
-        // The cut: what the server still holds of the last sound is dropped first.
-        forget(pa, pa.pa_stream_flush(stream, nullptr, nullptr));
+        // The cut: the new frames go where the server reads now, over what it still holds of
+        // the last sound; what lies past them is never read.
         const QByteArray &frames = waiting->frames;
         pa.pa_stream_write(stream, frames.constData(), static_cast<size_t>(frames.size()), nullptr,
-            0, PA_SEEK_RELATIVE);
+            0, PA_SEEK_RELATIVE_ON_READ);
         waiting.reset();
+    }
+
+    /// Sends the sound waiting when control is back in the caller's event loop, so that the
+    /// requests made until then go out as one; at once where there is no such loop.
+    void sendSoon()
+    {
+        if (QCoreApplication::instance() == nullptr
+            || sender.thread() != QThread::currentThread()) {
+            advance();
+            return;
+        }
+        if (sendPosted)
+            return;
+        sendPosted = true;
+        QMetaObject::invokeMethod(
+            &sender,
+            [this] {
+                pa.pa_threaded_mainloop_lock(loop);
+                sendPosted = false;
+                advance();
+                pa.pa_threaded_mainloop_unlock(loop);
+            },
+            Qt::QueuedConnection);
     }
 
     void play(std::shared_ptr<const WaveFile> wave)
@@ -297,7 +336,10 @@ struct SoundOutput::Shared
             connect();
         }
         waiting = std::move(wave);
-        advance();
+        if (stream != nullptr && pa.pa_stream_get_state(stream) == PA_STREAM_READY)
+            sendSoon();
+        else
+            advance(); // the stream is on its way; its state change writes the sound
     }
 };
 

@@ -22,7 +22,9 @@ public:
     SoundOutput(const SoundOutput &) = delete;
     SoundOutput &operator=(const SoundOutput &) = delete;
 
-    /// Cuts what is playing and starts `wave` (null: silence); returns at once.
+    /// Cuts what is playing and starts `wave` (null: silence); returns at once. On a thread
+    /// with a Qt event loop the sound goes to the server when that loop runs again, and of
+    /// the requests made until then only the last.
     void play(std::shared_ptr<const WaveFile> wave);
 
 private:

@@ -83,6 +83,19 @@ std::string parseJoinTarget(const std::string &text, StartOptions &options)
 
 } // namespace
 
+std::string parseJoinAddress(const std::string &text, std::string &address, std::uint16_t &port)
+{
+    StartOptions options;
+    std::string error = parseJoinTarget(text, options);
+    if (error.empty()) {
+        address = options.address;
+        port = options.port;
+    }
+    // The text alone, not the option it came with on the command line.
+    constexpr std::string_view option = "--join ";
+    return error.starts_with(option) ? error.substr(option.size()) : error;
+}
+
 std::size_t toolkitOptionLength(const std::vector<std::string> &arguments, std::size_t at)
 {
     std::string_view name = arguments[at];
@@ -153,32 +166,45 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
                         + " is not a port (1 to 65535)");
             }
         } else if (argument == "--join") {
-            // An option after --join is no host ("--join -h").
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty()
-                || arguments[i + 1].starts_with('-'))
-                return fail("--join needs the host to join: --join HOST[:PORT]");
             options.mode = StartOptions::Mode::join;
+            options.port = defaultPort;
+            // Without a host the join window asks for one; an option after --join is no host
+            // ("--join -h" is the help).
+            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with('-'))
+                continue;
             ++i;
+            if (arguments[i].empty())
+                return fail("--join needs the host to join: --join HOST[:PORT]");
             if (std::string error = parseJoinTarget(arguments[i], options); !error.empty())
                 return fail(std::move(error));
+        } else if (argument == "--no-upnp") {
+            options.upnp = false;
         } else {
             return fail("unknown argument " + quoted(argument) + " (see --help)");
         }
     }
+    if (!options.upnp && options.mode != StartOptions::Mode::host)
+        return fail("--no-upnp goes with --host");
     return parsed;
 }
 
 std::string usageText(const std::string &program)
 {
     const std::string port = std::to_string(defaultPort);
-    std::string text = "Usage: " + program + " [--host [PORT] | --join HOST[:PORT]] [QT OPTIONS]\n";
+    std::string text = "Usage: " + program
+        + " [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]\n";
     text += "       " + program + " --help | --version\n\n";
     text += "Without arguments both players share this computer's keyboard.\n\n";
     text += "  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,\n";
-    text += "                     on UDP port PORT (default " + port + ")\n";
-    text += "  --join HOST[:PORT] play Player 2 in the match that HOST hosts; HOST is a name or\n";
+    text += "                     on UDP port PORT (default " + port + "); the local network's\n";
+    text += "                     router is asked (UPnP) to forward the port from the internet\n";
+    text += "  --no-upnp          with --host: do not ask the router\n";
+    text += "  --join [HOST[:PORT]]\n";
+    text += "                     play Player 2 in the match that HOST hosts; HOST is a name or\n";
     text += "                     an IPv4 address (an IPv6 address is written in brackets,\n";
-    text += "                     [::1]:" + port + ", but refused: ENet speaks IPv4 only)\n";
+    text += "                     [::1]:" + port
+        + ", but refused: ENet speaks IPv4 only); without\n";
+    text += "                     HOST a window lists the games found on the local network\n";
     text += "  -h, --help         show this text\n";
     text += "  -v, --version      show the game's version\n\n";
     text += "Qt's own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.\n";

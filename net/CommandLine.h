@@ -14,8 +14,11 @@ struct StartOptions
 {
     enum class Mode { local, host, join, help, version };
     Mode mode = Mode::local;
-    std::string address; ///< --join: a name, an IPv4 address or an IPv6 address (no brackets)
+    /// --join: a name, an IPv4 address or an IPv6 address (no brackets); "" when the player
+    /// picks the host in the join window
+    std::string address;
     std::uint16_t port = 0; ///< --host and --join
+    bool upnp = true; ///< --host: ask the router to forward the port (not with --no-upnp)
 };
 
 struct ParsedCommandLine
@@ -29,6 +32,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments);
 
 /// The text of --help.
 std::string usageText(const std::string &program);
+
+/// HOST[:PORT] as --join reads it (an IPv6 address in brackets); the port is defaultPort
+/// when none is given. Returns "" or why the text is no host to join (naming the text).
+std::string parseJoinAddress(const std::string &text, std::string &address, std::uint16_t &port);
 
 /// The text of --version: "Tarnwick 1.0.0" and a line break.
 std::string versionText();

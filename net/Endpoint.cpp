@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "net/Endpoint.h"
 
+#include "net/DiscoveryAnswers.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -144,6 +146,7 @@ std::unique_ptr<Endpoint> Endpoint::connect(
 
 Endpoint::~Endpoint()
 {
+    stopAnsweringDiscovery(*this);
     if (enetHost)
         enet_host_destroy(enetHost);
 }
@@ -154,6 +157,11 @@ std::uint16_t Endpoint::port() const
     if (!enetHost || enet_socket_get_address(enetHost->socket, &address) != 0)
         return 0;
     return address.port;
+}
+
+std::uint16_t Endpoint::remotePort() const
+{
+    return serverPeer ? serverPeer->address.port : 0;
 }
 
 } // namespace tarnwick::net

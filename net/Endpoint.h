@@ -42,6 +42,8 @@ public:
     bool isHost() const { return serverPeer == nullptr; }
     /// The local port the socket is bound to.
     std::uint16_t port() const;
+    /// The guest's: the port of the host it connects to; 0 on the host.
+    std::uint16_t remotePort() const;
 
     _ENetHost *enetHost = nullptr;
     /// The guest's connection to the host; null on the host.

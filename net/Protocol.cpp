@@ -391,25 +391,32 @@ Decoded decode(std::span<const std::uint8_t> bytes)
 
 std::u16string wireName(std::u16string_view name)
 {
+    return cutName(name, nameUnits);
+}
+
+std::u16string cutName(std::u16string_view name, std::size_t units)
+{
     std::u16string out;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const bool pair
             = isHighSurrogate(name[i]) && i + 1 < name.size() && isLowSurrogate(name[i + 1]);
-        const std::size_t units = pair ? 2 : 1;
-        if (out.size() + units > nameUnits)
+        if (out.size() + (pair ? 2 : 1) > units)
             break;
         if (pair) {
             out.append(name.substr(i, 2));
             ++i;
         } else if (isHighSurrogate(name[i]) || isLowSurrogate(name[i])) {
             out.push_back(replacementCharacter);
-        } else if (!isNameUnit(name[i])) {
-            continue;
-        } else {
+        } else if (isNameUnit(name[i])) {
             out.push_back(name[i]);
         }
     }
     return out;
+}
+
+bool isValidName(std::u16string_view text)
+{
+    return validName(text);
 }
 
 Message answerConnection(std::uint16_t guestVersion, bool hostHasGuest)

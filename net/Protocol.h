@@ -180,6 +180,11 @@ Decoded decode(std::span<const std::uint8_t> bytes);
 /// nameUnits UTF-16 units without splitting a surrogate pair, a lone surrogate replaced by
 /// U+FFFD.
 std::u16string wireName(std::u16string_view name);
+/// wireName's rule for a limit of units of one's own; units that may not stand in a name are
+/// left out.
+std::u16string cutName(std::u16string_view name, std::size_t units);
+/// Whole characters of name units only, as the decoder takes a name.
+bool isValidName(std::u16string_view text);
 
 /// The host's answer to a new connection and to its Join: Refuse when it already has a guest
 /// or the guest speaks another version, else Accept.

@@ -135,6 +135,17 @@ void Session::close()
     shutDown();
 }
 
+void Session::freeSeat()
+{
+    if (!open || !isHost() || !peer)
+        return;
+    enet_peer_disconnect_later(peer, 0);
+    peer = nullptr;
+    accepted = false;
+    stateWaiting.reset();
+    scheduleWake();
+}
+
 void Session::shutDown()
 {
     open = false;
@@ -158,7 +169,16 @@ void Session::loseWith(LostReason reason, const QString &detail)
 {
     if (peer && reason == LostReason::malformed)
         enet_peer_disconnect_now(peer, 0);
-    shutDown();
+    if (isHost() && accepted) {
+        // Hosting goes on: the seat is free for the next guest, on the same socket.
+        if (peer && peer->state != ENET_PEER_STATE_DISCONNECTED)
+            enet_peer_disconnect_now(peer, 0);
+        peer = nullptr;
+        accepted = false;
+        stateWaiting.reset();
+    } else {
+        shutDown();
+    }
     deliver([this, reason, detail] { emit lost(reason, detail); });
 }
 
@@ -235,7 +255,9 @@ void Session::drain()
             if (event.peer == peer) {
                 peer = nullptr;
                 loseWith(accepted ? LostReason::left : LostReason::unreachable, {});
-                return;
+                if (!open)
+                    return;
+                break;
             }
             strangers.erase(event.peer);
             break;

@@ -40,8 +40,9 @@ QString peerLabel(const QString &name, const QString &seat);
 /// so a receiver may open a modal box while the socket goes on being read.
 /// The host seats one guest, only once its Join has come and was accepted; a connection that
 /// sends no valid Join within joinLimitMs is dropped without a word, and one that is refused
-/// or drops never ends hosting. A receiver of its signals must not delete it there
-/// (deleteLater does).
+/// or drops never ends hosting. When the seated guest is lost, the seat is free again and
+/// the host goes on hosting on the same socket; a guest's session closes when its host is
+/// lost. A receiver of its signals must not delete it there (deleteLater does).
 class Session : public QObject
 {
     Q_OBJECT
@@ -62,7 +63,8 @@ public:
     bool isHost() const { return endpoint && endpoint->isHost(); }
     /// Host: a guest holds the seat. Guest: the host has accepted it.
     bool isConnected() const { return peer != nullptr && accepted; }
-    /// False once the other side is lost or close() ran; nothing is sent or pumped then.
+    /// False once close() ran, or on a guest once its host is lost; nothing is sent or pumped
+    /// then. A host stays open when its guest is lost.
     bool isOpen() const { return open; }
     std::uint16_t port() const { return endpoint ? endpoint->port() : 0; }
     /// Wakes so far: socket readable or a timer due (for the benchmark and the tests).
@@ -70,6 +72,11 @@ public:
 
     /// Sends on the channel the message's kind asks for; does nothing while not connected.
     void send(const Message &message);
+    /// Host: lets the seated guest go (it asked to leave), without a lost signal; the seat is
+    /// free for the next guest.
+    void freeSeat();
+    /// Guest: the port of the host it joins.
+    std::uint16_t hostPort() const { return endpoint ? endpoint->remotePort() : 0; }
     /// Tells the other side goodbye, stops the pump and closes the socket's connection.
     /// No signal is delivered after it.
     void close();
@@ -84,7 +91,7 @@ signals:
     /// A message of the seated guest or of the host. Of the host's states only the newest
     /// of those that came before a delivery arrives.
     void received(const tarnwick::net::Message &message);
-    /// The other side is gone; the session is closed.
+    /// The other side is gone: a guest's session is closed, a host's seat is free again.
     void lost(tarnwick::net::LostReason reason, const QString &detail);
 
 private:

@@ -31,7 +31,9 @@ Startup prepareStart(const std::vector<std::string> &arguments, const std::strin
         start.endpoint = Endpoint::listen(start.options.port, error);
         break;
     case StartOptions::Mode::join:
-        start.endpoint = Endpoint::connect(start.options.address, start.options.port, error);
+        // Without an address the join window picks the host, once the application runs.
+        if (!start.options.address.empty())
+            start.endpoint = Endpoint::connect(start.options.address, start.options.port, error);
         break;
     case StartOptions::Mode::local:
         break;

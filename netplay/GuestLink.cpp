@@ -14,7 +14,7 @@ namespace tarnwick {
 
 GuestLink::GuestLink(
     FlowWindow &flowWindow, std::unique_ptr<net::Session> session, const QString &address)
-    : NetLink(flowWindow, std::move(session)), hostAddress(address)
+    : NetLink(flowWindow, std::move(session)), hostAddress(address), hostPort(link->hostPort())
 {
     showWaiting();
     connect(link.get(), &net::Session::received, this, &GuestLink::received);
@@ -26,6 +26,18 @@ QString GuestLink::peerName() const
 {
     return hostName.isEmpty() ? tr("Player 1 (the host at %1)").arg(hostAddress)
                               : net::peerLabel(hostName, tr("Player 1"));
+}
+
+QString GuestLink::lostMessage(net::LostReason reason, const QString &detail) const
+{
+    if (reason != net::LostReason::unreachable)
+        return NetLink::lostMessage(reason, detail);
+    return QStringLiteral("The host at %1, UDP port %2, could not be reached%3. Check the "
+                          "address, and that UDP port %2 is open on the host's firewall (and "
+                          "forwarded by its router, from the internet).")
+        .arg(hostAddress)
+        .arg(hostPort)
+        .arg(detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail));
 }
 
 void GuestLink::showWaiting()

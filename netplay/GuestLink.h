@@ -20,6 +20,8 @@ public:
     void player2Next() override;
     void screenShown(Screen screen) override;
     void playTick() override;
+    /// A pad here plays the guest's player, as the keys W A S D and 1 do.
+    bool padsPlayPlayer2Only() const override { return true; }
 
 signals:
     /// A guest tick sent its keys under this number.
@@ -27,6 +29,7 @@ signals:
 
 protected:
     QString peerName() const override;
+    QString lostMessage(net::LostReason reason, const QString &detail) const override;
 
 private:
     void received(const net::Message &message);
@@ -37,6 +40,7 @@ private:
     net::Prediction prediction;
     net::StateMailbox states;
     QString hostAddress;
+    std::uint16_t hostPort; ///< kept: the session forgets it once the host is lost
     QString hostName;
     bool joined = false;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "netplay/HostLink.h"
 
+#include "net/Reach.h"
+
 #include "match/ErrorTrap.h"
 #include "match/MatchRules.h"
 #include "match/PlayTick.h"
@@ -10,10 +12,37 @@
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
 
+#include <QNetworkInterface>
+#include <cstdio>
+
 namespace tarnwick {
 
+namespace {
+
+std::vector<std::string> toStrings(const QStringList &list)
+{
+    std::vector<std::string> out;
+    for (const QString &item : list)
+        out.push_back(item.toStdString());
+    return out;
+}
+
+/// This computer's IPv4 addresses on its networks: where a guest may find the host.
+QStringList networkAddresses()
+{
+    QStringList addresses;
+    const auto all = QNetworkInterface::allAddresses();
+    for (const QHostAddress &address : all) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            addresses.append(address.toString());
+    }
+    return addresses;
+}
+
+} // namespace
+
 HostLink::HostLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session)
-    : NetLink(flowWindow, std::move(session))
+    : NetLink(flowWindow, std::move(session)), localAddresses(networkAddresses())
 {
     window.setupScreen(2).setNameEnabled(false);
     showWaiting();
@@ -42,7 +71,46 @@ void HostLink::showWaiting()
     else if (link->isConnected())
         p2.setNetCaption(tr("Player 2 has joined, waiting for a name..."));
     else
-        p2.setNetCaption(tr("Waiting for Player 2 to join on port %1...").arg(link->port()));
+        p2.setNetCaption(QString::fromStdString(net::waitingCaption(
+            toStrings(localAddresses), link->port(), internetAddress.toStdString())));
+}
+
+void HostLink::forwardPort(std::unique_ptr<net::RouterPort> router)
+{
+    routerPort = std::move(router);
+    connect(routerPort.get(), &net::RouterPort::opened, this, [this](const QString &address) {
+        internetAddress = address;
+        showWaiting();
+    });
+    connect(routerPort.get(), &net::RouterPort::failed, this, [this](const QString &why) {
+        std::fprintf(
+            stderr, "%s\n", net::routerFailureLine(why.toStdString(), link->port()).c_str());
+    });
+}
+
+void HostLink::windowClosing()
+{
+    NetLink::windowClosing();
+    if (routerPort)
+        routerPort->close();
+}
+
+void HostLink::peerGone(const QString &message)
+{
+    // The seat is free again: a new guest joins as at the start, for the next match.
+    link->freeSeat();
+    const bool playing = window.playScreen().timerEnabled();
+    if (playing)
+        window.host().setPlayTimerEnabled(false);
+    ready = false;
+    guestName.clear();
+    feed.reset();
+    showWaiting();
+    window.host().showError(
+        (message + QStringLiteral(" Hosting goes on: a new Player 2 can join for the next match."))
+            .toStdString());
+    if (playing)
+        window.ShowScreen(Screen::Over);
 }
 
 void HostLink::player2Next()

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "net/NetMatch.h"
+#include "net/PortMapper.h"
 #include "netplay/NetLink.h"
+
+#include <QStringList>
 
 namespace tarnwick {
 
@@ -21,6 +24,18 @@ public:
     void soundStarted(const std::string &fileName) override;
 
     bool guestReady() const { return ready; }
+    void windowClosing() override;
+
+    /// The router is asked to forward the port (UPnP): the caption names the internet address
+    /// once it does; a refusal is one line on standard error, and hosting goes on.
+    void forwardPort(std::unique_ptr<net::RouterPort> router);
+    /// The host's addresses the caption names (tests give their own; else every IPv4
+    /// address of this computer's networks, loopback aside).
+    void setAddresses(const QStringList &addresses)
+    {
+        localAddresses = addresses;
+        showWaiting();
+    }
 
 signals:
     /// A host tick used the guest's keys of this guest tick (fresh: new in this tick); a tick
@@ -29,12 +44,17 @@ signals:
 
 protected:
     QString peerName() const override;
+    /// The guest is gone: its match ends with the message, and hosting goes on for the next.
+    void peerGone(const QString &message) override;
 
 private:
     void received(const net::Message &message);
     void showWaiting() override;
     void sendScreen(Screen screen);
 
+    std::unique_ptr<net::RouterPort> routerPort;
+    QStringList localAddresses;
+    QString internetAddress;
     net::KeyFeed feed;
     QString guestName;
     bool ready = false;

@@ -20,8 +20,13 @@ NetLink::NetLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session)
     connect(link.get(), &net::Session::connected, this, [this] { showWaiting(); });
     connect(link.get(), &net::Session::lost, this,
         [this](net::LostReason reason, const QString &detail) {
-            peerGone(net::lostText(peerName(), reason, detail));
+            peerGone(lostMessage(reason, detail));
         });
+}
+
+QString NetLink::lostMessage(net::LostReason reason, const QString &detail) const
+{
+    return net::lostText(peerName(), reason, detail);
 }
 
 NetLink::~NetLink() = default;

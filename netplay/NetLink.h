@@ -27,8 +27,11 @@ public:
 
 protected:
     /// The other side is gone: a running match ends, the message names who left, the
-    /// game-over screen follows, and the window plays the local game from then on.
-    void peerGone(const QString &message);
+    /// game-over screen follows, and the window plays the local game from then on (the host
+    /// goes on hosting instead).
+    virtual void peerGone(const QString &message);
+    /// The message for the other side lost for this reason.
+    virtual QString lostMessage(net::LostReason reason, const QString &detail) const;
     /// Who the other side is, as the message of its leaving names it.
     virtual QString peerName() const = 0;
     /// Runs a switch the other side asked for, without telling it back.

@@ -93,6 +93,14 @@ void PadSlots::matchStarted()
     }
 }
 
+void PadSlots::setGuest(bool guest)
+{
+    if (guest == onGuest)
+        return;
+    onGuest = guest;
+    update();
+}
+
 PadSlots::Inputs PadSlots::holding(const Pad &pad) const
 {
     Inputs steady = pad.down & ~pad.ignored;
@@ -105,13 +113,14 @@ void PadSlots::update()
     std::bitset<keyCount> now;
     for (const auto &[id, p] : pads) {
         const int seat = seats.seatOf(id);
-        if (seat == 0)
+        const int player = onGuest ? (seat == 1 ? 2 : 0) : seat;
+        if (player == 0)
             continue;
         const Inputs inputs = holding(p);
         for (int i = 0; i < padInputCount; ++i) {
             if (!inputs.test(static_cast<std::size_t>(i)))
                 continue;
-            const int slot = slotFor(seat, v.strPlayers, static_cast<PadInput>(i));
+            const int slot = slotFor(player, v.strPlayers, static_cast<PadInput>(i));
             if (slot != noSlot)
                 now.set(static_cast<std::size_t>(slot));
         }

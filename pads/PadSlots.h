@@ -43,6 +43,9 @@ public:
     void tickEnded();
     /// After the match start cleared the key table.
     void matchStarted();
+    /// On a network game's guest only Player 2 plays at this computer: the first seat's pad
+    /// drives Player 2's controls (what the guest sends), and the second seat's holds nothing.
+    void setGuest(bool guest);
 
 private:
     using Inputs = std::bitset<padInputCount>;
@@ -63,6 +66,7 @@ private:
     SeatTable seats;
     std::map<PadId, Pad> pads;
     std::bitset<keyCount> held;
+    bool onGuest = false;
 };
 
 } // namespace tarnwick

@@ -55,6 +55,9 @@ public:
     virtual void soundStarted(const std::string &fileName) = 0;
     /// The main window is closing.
     virtual void windowClosing() = 0;
+    /// Only Player 2 plays at this computer (a network game's guest): the first pad drives
+    /// Player 2's controls, a second pad nothing.
+    virtual bool padsPlayPlayer2Only() const { return false; }
 };
 
 /// The local game: both players at this keyboard.

@@ -234,6 +234,7 @@ void MainWindow::tmrPlayTimer()
     // Whatever the pads did up to now counts for this tick.
     GamePads &pads = gamePads();
     pads.poll();
+    pads.keySlots().setGuest(currentFlow->padsPlayPlayer2Only());
     pads.keySlots().tickBegins();
     currentFlow->playTick();
     pads.keySlots().tickEnded();

@@ -75,7 +75,10 @@ SetupScreen::SetupScreen(int player, QWidget *parent)
     // Network play's caption, hidden in the local game; in front of the side-view tank.
     netCaptionLabel = makeLabel(this, name("netCaptionP%1"), QString(), layoutFont(arial, 9, true),
         SystemColor::highlightText);
-    netCaptionLabel->setGeometry(16, 194, 260, 17);
+    // Up to three lines, the last where one line always stood: a host's addresses are long.
+    netCaptionLabel->setGeometry(16, 160, 260, 51);
+    netCaptionLabel->setWordWrap(true);
+    netCaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     netCaptionLabel->hide();
 
     humanLabel->setChosen(true);

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Tarnwick developers
 # SPDX-License-Identifier: MIT
 # Fuzzes the uninstaller's trailer and record readers and the network decoder with libFuzzer
-# (clang), about a minute and a half in all. Fails on a crash, a sanitizer report or a broken
+# (clang), about two minutes in all. Fails on a crash, a sanitizer report or a broken
 # property; the finding is kept in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,4 +53,9 @@ printf '\006\001\000\000\000\001\000\000\000\010\000\005\000\006\000\305\000\320
 printf '\007\002\000\000\000\002\001\020' >"$corpus/keys"
 printf '\005\002' >"$corpus/control"
 run_fuzz "$net_out/fuzz_decode" "$net_seconds" "$corpus"
+# The discovery datagrams: a query and an answer with a name.
+corpus=$(mktemp -d)
+printf 'Tarnwick\001\001\000' >"$corpus/query"
+printf 'Tarnwick\002\001\000\162\271\003b\000o\000x\000' >"$corpus/answer"
+run_fuzz "$net_out/fuzz_discovery" "$net_seconds" "$corpus"
 exit "$status"

@@ -12,7 +12,7 @@ constexpr unsigned char firstPrintable = 0x20;
 constexpr unsigned char deleteCode = 0x7f;
 constexpr std::string_view execMarker = "@EXEC@";
 constexpr std::string_view pathMarker = "@PATH@";
-constexpr std::string_view runFirstArgument = "exec \"$0\"";
+constexpr std::string_view runFirstArgument = "exec \"$0\" \"$@\"";
 constexpr std::string_view mainGroup = "[Desktop Entry]";
 constexpr std::string_view iconKey = "Icon=";
 constexpr std::string_view execKey = "Exec=";
@@ -203,7 +203,8 @@ std::string fillDesktopEntry(
     // holding "@PATH@" stays as it is.
     // A launcher may look for the first argument as it stands, "%%" and all, before it
     // expands the field codes; a program path holding '%' is therefore handed to a shell that
-    // is found by its plain name and runs the path it gets as its first argument.
+    // is found by its plain name and runs the path it gets as its first argument, with the
+    // arguments after it (an action's --host).
     const std::string exec = desktopExecValue(program);
     const std::string path = desktopStringValue(workingDir);
     std::string out;

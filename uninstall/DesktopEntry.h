@@ -33,8 +33,9 @@ void checkDesktopPath(std::string_view path);
 
 /// `templateText` with "@EXEC@" replaced by the Exec value that starts `program`, and "@PATH@"
 /// by the Path value naming `workingDir`. Both paths are checked with checkDesktopPath. A
-/// program path holding '%' is started as `sh -c 'exec "$0"' PROGRAM`, since launchers look
-/// for the first argument before they turn "%%" into '%'.
+/// program path holding '%' is started as `sh -c 'exec "$0" "$@"' PROGRAM`, since launchers
+/// look for the first argument before they turn "%%" into '%'; every "@EXEC@" is replaced
+/// alike, so an action's "@EXEC@ --host" passes its arguments on.
 std::string fillDesktopEntry(
     std::string_view templateText, std::string_view program, std::string_view workingDir);
 

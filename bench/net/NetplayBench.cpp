@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // One tick of network play: the host's state with 60 shots in flight and the guest's keys,
 // encoded and decoded. The counters give the bytes of each packet and the bytes a second each
-// way at 12.5 ticks a second, with and without what ENet, UDP and IPv4 add to every datagram.
+// way at 12.5 ticks a second, with and without what ENet, UDP and IPv4 add to every datagram;
+// and a host's answer to a discovery query, encoded and decoded.
+#include "net/Discovery.h"
 #include "net/Protocol.h"
 
 #include <benchmark/benchmark.h>
@@ -44,17 +46,27 @@ void setRates(benchmark::State &state, std::size_t bytes)
     state.counters["wire_B_per_s"] = (double(bytes) + datagramOverhead) * ticksPerSecond;
 }
 
-/// One tick's packet: encoded by the sender, decoded by the receiver.
-void encodeDecode(benchmark::State &state, const Message &message)
+/// A packet encoded by the sender and decoded by the receiver, over and over; its bytes.
+template <typename Sent, typename Encode, typename Decode>
+std::size_t roundTrips(benchmark::State &state, const Sent &sent, Encode encodeIt, Decode decodeIt)
 {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> packet = encode(message);
-        Decoded decoded = decode(packet);
+        const std::vector<std::uint8_t> packet = encodeIt(sent);
+        auto decoded = decodeIt(packet);
         benchmark::DoNotOptimize(decoded);
         bytes = packet.size();
     }
-    setRates(state, bytes);
+    return bytes;
+}
+
+/// One tick's packet, with the rates it makes.
+void encodeDecode(benchmark::State &state, const Message &message)
+{
+    setRates(state,
+        roundTrips(
+            state, message, [](const Message &m) { return encode(m); },
+            [](const std::vector<std::uint8_t> &p) { return decode(p); }));
 }
 
 void BM_HostStateEncodeDecode(benchmark::State &state)
@@ -68,6 +80,17 @@ void BM_GuestKeysEncodeDecode(benchmark::State &state)
     encodeDecode(state, GuestKeys{777, {bitW, bitW, bitW | bitFire, 0, 0, bitA, bitA, bitD}});
 }
 BENCHMARK(BM_GuestKeysEncodeDecode);
+
+/// A host's answer to a discovery query, with a name of a usual length; goal under 1 us.
+void BM_DiscoveryAnswerEncodeDecode(benchmark::State &state)
+{
+    const DiscoveryMessage answer
+        = DiscoveryAnswer{protocolVersion, defaultPort, u"living-room-pc"};
+    state.counters["packet_bytes"] = double(roundTrips(
+        state, answer, [](const DiscoveryMessage &m) { return encodeDiscovery(m); },
+        [](const std::vector<std::uint8_t> &p) { return decodeDiscovery(p); }));
+}
+BENCHMARK(BM_DiscoveryAnswerEncodeDecode);
 
 } // namespace
 

@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
+#include "net/DiscoveryAnswers.h"
+#include "net/PortMapper.h"
 #include "net/Startup.h"
 #include "netplay/GuestLink.h"
 #include "netplay/HostLink.h"
+#include "netplay/JoinWindow.h"
 #include "screens/Fonts.h"
 #include "screens/Language.h"
 #include "screens/MainWindow.h"
 #include "screens/Product.h"
+#include "screens/app/QuitSignals.h"
 #include "screens/app/StartUp.h"
 
 #include <QApplication>
+#include <QSysInfo>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -43,14 +48,29 @@ int main(int argc, char *argv[])
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();
+    const tarnwick::QuitSignals quitSignals;
+    using Mode = tarnwick::net::StartOptions::Mode;
+    QString hostAddress = QString::fromStdString(start.options.address);
+    // --join without a host: the join window picks it, before the intro; Cancel is the local
+    // game.
+    if (start.options.mode == Mode::join && !start.endpoint)
+        start.endpoint = tarnwick::JoinWindow::pickAndConnect(hostAddress);
     tarnwick::MainWindow frmMain;
     if (start.endpoint) {
+        if (start.options.mode == Mode::host)
+            tarnwick::net::answerDiscovery(
+                *start.endpoint, QSysInfo::machineHostName().toStdU16String());
         auto session = std::make_unique<tarnwick::net::Session>(std::move(start.endpoint));
-        if (start.options.mode == tarnwick::net::StartOptions::Mode::host)
-            frmMain.setFlow(std::make_unique<tarnwick::HostLink>(frmMain, std::move(session)));
-        else
-            frmMain.setFlow(std::make_unique<tarnwick::GuestLink>(
-                frmMain, std::move(session), QString::fromStdString(start.options.address)));
+        if (start.options.mode == Mode::host) {
+            const std::uint16_t port = session->port();
+            auto link = std::make_unique<tarnwick::HostLink>(frmMain, std::move(session));
+            if (start.options.upnp)
+                link->forwardPort(std::make_unique<tarnwick::net::RouterPort>(port));
+            frmMain.setFlow(std::move(link));
+        } else {
+            frmMain.setFlow(
+                std::make_unique<tarnwick::GuestLink>(frmMain, std::move(session), hostAddress));
+        }
     }
     frmMain.show();
     return QApplication::exec();

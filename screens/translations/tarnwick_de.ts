@@ -147,10 +147,6 @@
         <source>Player 2 has joined, waiting for a name...</source>
         <translation>Spieler 2 ist da, warte auf seinen Namen...</translation>
     </message>
-    <message>
-        <source>Waiting for Player 2 to join on port %1...</source>
-        <translation>Warte auf Spieler 2 an Port %1...</translation>
-    </message>
 </context>
 <context>
     <name>tarnwick::IntroScreen</name>

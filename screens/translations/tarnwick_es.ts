@@ -147,10 +147,6 @@
         <source>Player 2 has joined, waiting for a name...</source>
         <translation>Ha entrado el jugador 2, falta su nombre...</translation>
     </message>
-    <message>
-        <source>Waiting for Player 2 to join on port %1...</source>
-        <translation>Esperando al jugador 2 en el puerto %1...</translation>
-    </message>
 </context>
 <context>
     <name>tarnwick::IntroScreen</name>

@@ -147,10 +147,6 @@
         <source>Player 2 has joined, waiting for a name...</source>
         <translation>Le joueur 2 est là, en attente de son nom...</translation>
     </message>
-    <message>
-        <source>Waiting for Player 2 to join on port %1...</source>
-        <translation>En attente du joueur 2 sur le port %1...</translation>
-    </message>
 </context>
 <context>
     <name>tarnwick::IntroScreen</name>

@@ -147,10 +147,6 @@
         <source>Player 2 has joined, waiting for a name...</source>
         <translation>O Jogador 2 entrou, aguardando o nome...</translation>
     </message>
-    <message>
-        <source>Waiting for Player 2 to join on port %1...</source>
-        <translation>Aguardando o Jogador 2 na porta %1...</translation>
-    </message>
 </context>
 <context>
     <name>tarnwick::IntroScreen</name>

@@ -5,8 +5,10 @@
 # README says: the host's Player 1 on Computer, the guest as Player 2. The guest's fire
 # reaches the host's rules and shortens Player 1's bar on the host's screen; the match is
 # played out to the game-over screen on both; Exit Game on the guest tells the host, and both
-# programs end through their advert windows. The whole test runs in a network namespace of its
-# own, so the host's port is open to nobody else.
+# programs end through their advert windows. With the argument join_window the guest starts
+# as the desktop menu starts it, with --join alone, and joins from its join window by the
+# keyboard. The whole test runs in a network namespace of its own, so the host's port is open
+# to nobody else.
 set -euo pipefail
 source "$(dirname "$0")/../net/own-netns.sh"
 
@@ -29,8 +31,46 @@ e2e_start_wm
 
 e2e_start_side host --host
 host_pid=$side_pid host_id=$side_id
-e2e_start_side guest --join 127.0.0.1
-guest_pid=$side_pid guest_id=$side_id
+if [ "${1:-}" = join_window ]; then
+    # As from the desktop menu's "Join a Network Game": the join window comes first. This
+    # namespace has no network to find games on, so the player types the address.
+    echo "== guest: tarnwick --join" >>"$e2e_work/game.log"
+    (cd "$TARNWICK_SOURCE_ROOT" && exec "$TARNWICK_BIN" --join) >>"$e2e_work/game.log" 2>&1 &
+    guest_pid=$!
+    e2e_pids+=("$guest_pid")
+    game_pid=$guest_pid
+    deadline=$(e2e_deadline 20)
+    join_id=""
+    until [ -n "$join_id" ]; do
+        join_id=$(xdotool search --onlyvisible --pid "$guest_pid" --name '^Join a Network Game$' \
+            2>/dev/null | head -n 1 || true)
+        e2e_game_alive || e2e_fail "the guest ended before its join window"
+        e2e_passed "$deadline" && e2e_fail "no join window"
+        [ -z "$join_id" ] && sleep 0.1
+    done
+    e2e_log "the join window is shown (window $join_id)"
+    # The keyboard alone, as a player types into the window in front: from the list to the
+    # address field, the address, Enter.
+    deadline=$(e2e_deadline 10)
+    until xdotool windowactivate --sync "$join_id" 2>/dev/null &&
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$join_id" ]; do
+        e2e_passed "$deadline" && e2e_fail "the join window never took the keyboard"
+        sleep 0.1
+        join_id=$(xdotool search --onlyvisible --pid "$guest_pid" --name '^Join a Network Game$' \
+            2>/dev/null | head -n 1 || true)
+    done
+    xdotool key Tab
+    xdotool type --delay 20 127.0.0.1
+    xdotool key Return
+    e2e_wait_game_window "$main_w" "$main_h" 20
+    guest_id=$win_id
+    e2e_log "the guest joined from its join window (window $guest_id)"
+    grep -q '127.0.0.1' "$XDG_CONFIG_HOME/Tarnwick/Tarnwick.conf" ||
+        e2e_fail "the join window did not remember the address"
+else
+    e2e_start_side guest --join 127.0.0.1
+    guest_pid=$side_pid guest_id=$side_id
+fi
 # Side by side below the Commands windows, which open at the screen's top-left.
 xdotool windowmove --sync "$host_id" 10 420
 xdotool windowmove --sync "$guest_id" 520 420

@@ -42,13 +42,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, ExecValue,
         ExecCase{"backtick", "/x/`id`/tarnwick", R"("/x/\\`id\\`/tarnwick")"},
         ExecCase{"backslash", R"(/x/back\slash/tarnwick)", R"("/x/back\\\\slash/tarnwick")"},
         // Through a shell found by its plain name, with the program as its first argument.
-        ExecCase{"percent", "/x/100%/tarnwick", R"(sh -c "exec \\"\\$0\\"" "/x/100%%/tarnwick")"},
-        ExecCase{
-            "fieldCodeLookalike", "/x/%f/tarnwick", R"(sh -c "exec \\"\\$0\\"" "/x/%%f/tarnwick")"},
+        ExecCase{"percent", "/x/100%/tarnwick",
+            R"(sh -c "exec \\"\\$0\\" \\"\\$@\\"" "/x/100%%/tarnwick")"},
+        ExecCase{"fieldCodeLookalike", "/x/%f/tarnwick",
+            R"(sh -c "exec \\"\\$0\\" \\"\\$@\\"" "/x/%%f/tarnwick")"},
         ExecCase{"singleQuoteAndShellSigns", "/x/it's;a&b|c>d/tarnwick",
             R"("/x/it's;a&b|c>d/tarnwick")"},
         ExecCase{"nonAscii", "/home/jörg/Spiele/tarnwick", R"("/home/jörg/Spiele/tarnwick")"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(DesktopEntry, ActionsStartTheSameProgramWithTheirArguments)
+{
+    const std::string actions = "Exec=@EXEC@\n[Desktop Action host]\nExec=@EXEC@ --host\n";
+    EXPECT_EQ(fillDesktopEntry(actions, "/opt/t/tarnwick", "/"),
+        "Exec=\"/opt/t/tarnwick\"\n[Desktop Action host]\nExec=\"/opt/t/tarnwick\" --host\n");
+    // The shell form hands what follows the program to it.
+    EXPECT_EQ(fillDesktopEntry("Exec=@EXEC@ --join\n", "/x/100%/tarnwick", "/"),
+        R"(Exec=sh -c "exec \\"\\$0\\" \\"\\$@\\"" "/x/100%%/tarnwick" --join)"
+        "\n");
+}
 
 TEST(DesktopEntry, PathValueEscapesOnlyWhatAStringValueNeeds)
 {

@@ -29,6 +29,16 @@ desktop_value() {
     printf '%s' "$out"
 }
 
+# desktop_group_value FILE GROUP KEY: as desktop_value, for the key in the group [GROUP].
+desktop_group_value() {
+    local group status=0
+    group=$(mktemp)
+    awk -v wanted="[$2]" '/^\[/ { inside = ($0 == wanted) } inside' "$1" >"$group"
+    desktop_value "$group" "$3" || status=$?
+    rm -f "$group"
+    return "$status"
+}
+
 # exec_argv VALUE: splits an Exec value into the array exec_args: arguments apart at blanks,
 # double quotes group, inside them a backslash escapes '"' '`' '$' '\'; "%%" is '%', and any
 # other field code or an unquoted reserved character is an error.

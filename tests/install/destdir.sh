@@ -62,7 +62,7 @@ if DESTDIR="$stage" "$cmake" --install "$build" --prefix "$final" >"$work/log" 2
         fail "Path reads back as \"$path\""
     # With a '%' in it, the path goes to a shell found by its plain name, which runs it.
     exec_value=$(desktop_value "$desktop" Exec) && exec_argv "$exec_value" &&
-        [ "${#exec_args[@]}" -eq 4 ] && [ "${exec_args[*]:0:3}" = 'sh -c exec "$0"' ] &&
+        [ "${#exec_args[@]}" -eq 4 ] && [ "${exec_args[*]:0:3}" = 'sh -c exec "$0" "$@"' ] &&
         [ "${exec_args[3]}" = "$final/tarnwick" ] ||
         fail "Exec reads back as: ${exec_args[*]}"
     grep -qxF "File: tarnwick"$'\r' "$stage$final/install-record/Install_Info.txt" ||

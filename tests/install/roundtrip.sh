@@ -114,8 +114,24 @@ exec_value=$(desktop_value "$desktop" Exec) || e2e_fail "cannot read Exec"
 exec_argv "$exec_value" || e2e_fail "cannot split Exec: $exec_value"
 [ "$workdir" = "$prefix" ] || e2e_fail "Path is \"$workdir\", not the prefix"
 # The '%' in the path: the game goes to a shell found by its plain name, which runs it.
-[ "${#exec_args[@]}" -eq 4 ] && [ "${exec_args[*]:0:3}" = 'sh -c exec "$0"' ] &&
+[ "${#exec_args[@]}" -eq 4 ] && [ "${exec_args[*]:0:3}" = 'sh -c exec "$0" "$@"' ] &&
     [ "${exec_args[3]}" = "$prefix/tarnwick" ] || e2e_fail "Exec reads as: ${exec_args[*]}"
+# The menu's two network actions start the same program with their option; run through the
+# same shell with --help added, the option reaches the game, which answers with its usage.
+for action in "host|Host a Network Game|--host" "join|Join a Network Game|--join"; do
+    IFS='|' read -r id name option <<<"$action"
+    [ "$(desktop_group_value "$desktop" "Desktop Action $id" Name)" = "$name" ] ||
+        e2e_fail "the action $id is not named \"$name\""
+    exec_value=$(desktop_group_value "$desktop" "Desktop Action $id" Exec) &&
+        exec_argv "$exec_value" || e2e_fail "cannot read the action $id's Exec"
+    [ "${#exec_args[@]}" -eq 5 ] && [ "${exec_args[*]:0:3}" = 'sh -c exec "$0" "$@"' ] &&
+        [ "${exec_args[3]}" = "$prefix/tarnwick" ] && [ "${exec_args[4]}" = "$option" ] ||
+        e2e_fail "the action $id's Exec reads as: ${exec_args[*]}"
+    (cd "$prefix" && "${exec_args[@]}" --help) >"$e2e_work/action.txt" 2>&1 &&
+        grep -q "^Usage: tarnwick" "$e2e_work/action.txt" ||
+        e2e_fail "the action $id's command did not reach the game: $(cat "$e2e_work/action.txt")"
+done
+grep -q '^Actions=host;join;$' "$desktop" || e2e_fail "the entry lists no network actions"
 [ -f "$workdir/SND/Shot.wav" ] || e2e_fail "no SND/Shot.wav in the entry's working directory"
 
 # --- a second install over the first records and stamps the same

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace tarnwick::test {
 namespace {
@@ -225,6 +226,9 @@ public:
 const auto *const soundServerEnvironment
     = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
 
+constexpr int hearLimitMs = 5000;
+constexpr int shotWindows = 5; ///< 50 ms of a quarter-second shot, a safe floor
+
 class RealSound : public ::testing::Test
 {
 protected:
@@ -240,12 +244,21 @@ protected:
 
     QString file(const char *name) const { return dir.filePath(name); }
 
+    /// A sound is heard; or nothing loud is, over `quietMs`.
+    void expectHeardOrNothingLoud(bool heard, int quietMs)
+    {
+        if (heard) {
+            EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
+                << "loud windows: " << recorder->loudWindows();
+        } else {
+            runEventsFor(quietMs);
+            EXPECT_EQ(recorder->loudWindows(), 0);
+        }
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<Recorder> recorder;
 };
-
-constexpr int hearLimitMs = 5000;
-constexpr int shotWindows = 5; ///< 50 ms of a quarter-second shot, a safe floor
 
 TEST_F(RealSound, TheGamesShotIsHeardOnAGamesStreamWithItsIcon)
 {
@@ -350,6 +363,58 @@ INSTANTIATE_TEST_SUITE_P(By, RealSoundCut,
         CutCase{"DamagedFile", "Damaged.wav"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(RealSound, ShorterSoundCutsTheLongOneAndNothingOfItsRestIsHeard)
+{
+    constexpr double longTone = 2.0;
+    constexpr int longWindows = 200;
+    constexpr int shortWindows = 30;
+    ASSERT_TRUE(writeTone(file("Long.wav"), 0.6, longTone));
+    ASSERT_TRUE(writeTone(file("Short.wav"), 0.6, 0.3));
+    SoundPlayer player;
+    ASSERT_TRUE(player.PlayWav(file("Long.wav").toStdString()));
+    ASSERT_TRUE(recorder->heard(1, hearLimitMs)) << "the long tone never started";
+    ASSERT_TRUE(player.PlayWav(file("Short.wav").toStdString()));
+    runEventsFor(static_cast<int>(longTone * 1000) + 500);
+    // Cut, the short one heard after the part the server had already taken: well under the
+    // two together, which is what the long one's rest playing on would give.
+    EXPECT_LT(recorder->loudWindows(), longWindows + shortWindows - 40);
+    EXPECT_GE(recorder->loudWindows(), shortWindows - 5);
+}
+
+// Requests made before the event loop runs again, as both players' shots in one tick: only the
+// last is heard, and nothing of the ones before it.
+struct SameTurnCase
+{
+    const char *name;
+    std::vector<const char *> requests;
+    bool heard; ///< the last one is loud
+};
+
+class RealSoundSameTurn : public RealSound, public ::testing::WithParamInterface<SameTurnCase>
+{
+};
+
+TEST_P(RealSoundSameTurn, OnlyTheLastRequestIsHeard)
+{
+    ASSERT_TRUE(writeTone(file("Loud.wav"), 0.6, 0.3));
+    ASSERT_TRUE(writeTone(file("Quiet.wav"), 0.0, 0.3));
+    SoundPlayer player;
+    // Connected and idle first, so that every request of the turn finds a ready stream.
+    ASSERT_TRUE(player.PlayWav(file("Quiet.wav").toStdString()));
+    runEventsFor(600);
+    recorder->restart();
+    for (const char *name : GetParam().requests)
+        ASSERT_TRUE(player.PlayWav(file(name).toStdString()));
+    expectHeardOrNothingLoud(GetParam().heard, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, RealSoundSameTurn,
+    ::testing::Values(SameTurnCase{"LoudThenQuiet", {"Loud.wav", "Quiet.wav"}, false},
+        SameTurnCase{"LoudThenMissing", {"Loud.wav", "Missing.wav"}, false},
+        SameTurnCase{"LoudTwiceThenQuiet", {"Loud.wav", "Loud.wav", "Quiet.wav"}, false},
+        SameTurnCase{"QuietThenLoud", {"Quiet.wav", "Loud.wav"}, true}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
 // What lies at the sound's place, as a hostile user or a broken install might leave it.
 struct FileCase
 {
@@ -378,13 +443,7 @@ TEST_P(RealSoundFiles, PlaysOrStaysSilentAtOnceAndWithinBoundedMemory)
     EXPECT_TRUE(player.PlayWav(path.toStdString()));
     EXPECT_LT(clock.elapsed(), requestLimitMs);
     EXPECT_LT(residentKb() - before, memoryLimitKb);
-    if (GetParam().heard) {
-        EXPECT_TRUE(recorder->heard(shotWindows, hearLimitMs))
-            << "loud windows: " << recorder->loudWindows();
-    } else {
-        runEventsFor(600);
-        EXPECT_EQ(recorder->loudWindows(), 0);
-    }
+    expectHeardOrNothingLoud(GetParam().heard, 600);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -56,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest,
         LineCase{"help", {"--help"}, Mode::help, "", 0},
         LineCase{"short_help", {"-h"}, Mode::help, "", 0},
         LineCase{"help_wins_over_the_rest", {"--host", "--help"}, Mode::help, "", 0},
+        LineCase{"join_without_host_picks_in_a_window", {"--join"}, Mode::join, "", 47474},
+        LineCase{"join_then_an_option", {"--join", "--help"}, Mode::help, "", 0},
+        LineCase{"join_then_a_short_option", {"--join", "-h"}, Mode::help, "", 0},
+        LineCase{"host_without_router", {"--host", "--no-upnp"}, Mode::host, "", 47474},
+        LineCase{"no_router_first", {"--no-upnp", "--host", "6000"}, Mode::host, "", 6000},
+        LineCase{"join_window_with_a_toolkit_option", {"--join", "-platform", "offscreen"},
+            Mode::join, "", 47474},
         LineCase{"version", {"--version"}, Mode::version, "", 0},
         LineCase{"short_version", {"-v"}, Mode::version, "", 0},
         LineCase{"version_wins_over_the_rest", {"--join", "a", "--version"}, Mode::version, "", 0},
@@ -116,14 +123,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
             "only one of --host and --join may be given, once"},
         BadLineCase{
             "host_twice", {"--host", "--host"}, "only one of --host and --join may be given, once"},
+        BadLineCase{"no_router_alone", {"--no-upnp"}, "--no-upnp goes with --host"},
         BadLineCase{
-            "join_nothing", {"--join"}, "--join needs the host to join: --join HOST[:PORT]"},
+            "no_router_joining", {"--join", "a", "--no-upnp"}, "--no-upnp goes with --host"},
+        BadLineCase{"no_router_picking", {"--join", "--no-upnp"}, "--no-upnp goes with --host"},
         BadLineCase{
             "join_empty", {"--join", ""}, "--join needs the host to join: --join HOST[:PORT]"},
-        BadLineCase{"join_an_option", {"--join", "-h"},
-            "--join needs the host to join: --join HOST[:PORT]"},
+        // An option after --join is no host: it counts as itself.
         BadLineCase{"join_a_long_option", {"--join", "--host"},
-            "--join needs the host to join: --join HOST[:PORT]"},
+            "only one of --host and --join may be given, once"},
         BadLineCase{"join_no_host", {"--join", ":5000"}, "--join :5000: the host is missing"},
         BadLineCase{"join_second_colon", {"--join", "127.0.0.1:47474:1"},
             "--join 127.0.0.1:47474:1: \"47474:1\" is not a port (1 to 65535)"},
@@ -143,11 +151,25 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
             "--join []: only an IPv6 address goes in brackets"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
+TEST(JoinAddress, ReadsAsJoinDoesAndNamesOnlyTheText)
+{
+    std::string address;
+    std::uint16_t port = 0;
+    EXPECT_EQ(parseJoinAddress("box.lan:5000", address, port), "");
+    EXPECT_EQ(address, "box.lan");
+    EXPECT_EQ(port, 5000);
+    EXPECT_EQ(parseJoinAddress("10.0.0.2", address, port), "");
+    EXPECT_EQ(port, 47474);
+    EXPECT_EQ(parseJoinAddress("a:99999", address, port),
+        "a:99999: \"99999\" is not a port (1 to 65535)");
+    EXPECT_EQ(address, "10.0.0.2");
+}
+
 TEST(Usage, ListsEveryWayToStart)
 {
     const std::string text = usageText("tarnwick");
-    for (const char *part :
-        {"--host [PORT]", "--join HOST[:PORT]", "--help", "--version", "47474", "-platform NAME"})
+    for (const char *part : {"--host [PORT]", "--no-upnp", "--join [HOST[:PORT]]", "--help",
+             "--version", "47474", "-platform NAME"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 

@@ -45,12 +45,15 @@ expect() {
     fi
 }
 
-expect help 0 '--join HOST\[:PORT\]' - --help
+expect help 0 '--join \[HOST\[:PORT\]\]' - --help
 expect version 0 '^Tarnwick 1\.0\.0$' - --version
 expect version_among_toolkit_options 0 '^Tarnwick 1\.0\.0$' - -style fusion --version
 expect unknown_argument 2 - '^tarnwick: unknown argument "--serve" \(see --help\)$' --serve
 expect bad_port 2 - '^tarnwick: --host 70000: "70000" is not a port \(1 to 65535\)$' --host 70000
-expect join_without_host 2 - '^tarnwick: --join needs the host to join' --join
+expect join_empty_host 2 - '^tarnwick: --join needs the host to join' --join ''
+expect no_upnp_alone 2 - '^tarnwick: --no-upnp goes with --host$' --no-upnp
+# Without a host the join window opens, and so needs a display.
+expect join_window_without_display 1 - 'display' --join
 expect name_does_not_resolve 1 - \
     '^tarnwick: cannot join "no-such-host.invalid": the name does not resolve' \
     --join no-such-host.invalid:5000

@@ -269,8 +269,45 @@ private slots:
         // Far sooner than the silence limit: the goodbye itself is heard.
         QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, Session::silenceLimitMs / 2);
         QCOMPARE(lost[0][0].value<LostReason>(), LostReason::left);
-        QVERIFY(!stayer.isOpen());
+        // A guest's session ends with its host; a host goes on hosting with its seat free.
+        QCOMPARE(stayer.isOpen(), !hostLeaves);
+        QVERIFY(!stayer.isConnected());
         QVERIFY(!stayer.findChild<QTimer *>()->isActive());
+    }
+
+    void aHostSeatsANewGuestAfterOneWasLost_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("the first guest left") << false;
+        QTest::newRow("the first guest fell silent") << true;
+    }
+
+    void aHostSeatsANewGuestAfterOneWasLost()
+    {
+        QFETCH(bool, silent);
+        auto host = hostSession();
+        test::UdpRelay relay(host->port(), 0, 0);
+        auto first = guestSession(relay.port());
+        QTRY_VERIFY_WITH_TIMEOUT(host->isConnected() && first->isConnected(), connectWaitMs);
+        QSignalSpy lost(host.get(), &Session::lost);
+        QSignalSpy connected(host.get(), &Session::connected);
+        QSignalSpy received(host.get(), &Session::received);
+        if (silent)
+            relay.cut();
+        else
+            first->close();
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, silenceWaitMs);
+        QVERIFY(host->isOpen() && !host->isConnected());
+        auto second = guestSession(host->port());
+        QTRY_VERIFY_WITH_TIMEOUT(host->isConnected() && second->isConnected(), connectWaitMs);
+        QCOMPARE(connected.count(), 1);
+        second->send(Ready{u"Cy"});
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, connectWaitMs);
+        QCOMPARE(received[0][0].value<Message>(), Message(Ready{u"Cy"}));
+        host->send(Control{ControlAction::newGame});
+        QSignalSpy toSecond(second.get(), &Session::received);
+        QTRY_COMPARE_WITH_TIMEOUT(toSecond.count(), 1, connectWaitMs);
+        QCOMPARE(lost.count(), 1);
     }
 
     void silenceEndsTheSessionOnBothSides()

@@ -387,4 +387,24 @@ TEST_F(PadSlotsFixture, AComputersPadNeitherMovesNorFiresButEndsTheMatch)
     EXPECT_EQ(tick(), (std::set<int>{vkA, vkEscape}));
 }
 
+TEST_F(PadSlotsFixture, OnAGuestTheFirstPadPlaysPlayer2AndTheSecondNothing)
+{
+    pads.setButton(pad1, PadButton::dPadLeft, true);
+    EXPECT_EQ(tick(), std::set<int>{vkLeft});
+    // Held through the switch: the hold moves to the guest's player at once.
+    pads.setGuest(true);
+    EXPECT_EQ(heldCodes(), std::set<int>{vkA});
+    pads.setAxis(pad1, PadAxis::leftY, -32768);
+    pads.setAxis(pad1, PadAxis::rightTrigger, 32767);
+    pads.setButton(pad2, PadButton::dPadRight, true);
+    pads.setButton(pad2, PadButton::south, true);
+    pads.setButton(pad2, PadButton::start, true);
+    EXPECT_EQ(tick(), (std::set<int>{vkA, vkW, vk1}));
+    pads.setButton(pad1, PadButton::start, true);
+    EXPECT_EQ(tick(), (std::set<int>{vkA, vkW, vk1, vkEscape}));
+    // Back to the local game: each pad its own player again.
+    pads.setGuest(false);
+    EXPECT_EQ(heldCodes(), (std::set<int>{vkLeft, vkUp, vk0, vkEscape, vkD, vk1}));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "match/MatchRules.h"
 #include "netplay/GuestLink.h"
 #include "netplay/HostLink.h"
+#include "pads/GamePads.h"
 #include "screens/Fonts.h"
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 #include <algorithm>
 #include <map>
 
@@ -57,6 +59,12 @@ std::unique_ptr<net::Session> guestSession(std::uint16_t port)
 }
 
 /// The window is back to the local game: no network link is its flow any more.
+/// What the host says when its guest is gone: who left and why, then that hosting goes on.
+std::string hostGoesOn(const std::string &left)
+{
+    return left + " Hosting goes on: a new Player 2 can join for the next match.";
+}
+
 bool playsLocally(GameFlow &flow)
 {
     return qobject_cast<NetLink *>(&flow) == nullptr;
@@ -92,6 +100,15 @@ private:
         host->setFlow(std::move(link));
         if (throughRelay)
             relay = std::make_unique<UdpRelay>(port, 0.05, 50);
+        if (stepTimers)
+            holdTimer(host.get(), "tmrPlay");
+        addGuest(stepTimers);
+    }
+
+    /// A guest's window on its intro, joined to the host (through the relay if there is one).
+    void addGuest(bool stepTimers = true)
+    {
+        const std::uint16_t port = hostLink->session().port();
         guest = newWindow();
         auto guestLinkOwned = std::make_unique<GuestLink>(
             *guest, guestSession(relay ? relay->port() : port), QString::fromLatin1(loopback));
@@ -102,10 +119,8 @@ private:
             &guestLink->session(), &net::Session::received, this, [this](const net::Message &m) {
                 guestHasState = guestHasState || std::holds_alternative<net::HostState>(m);
             });
-        if (stepTimers) {
-            holdTimer(host.get(), "tmrPlay");
+        if (stepTimers)
             holdTimer(guest.get(), "tmrPlay");
-        }
         QTRY_VERIFY_WITH_TIMEOUT(
             hostLink->session().isConnected() && guestLink->session().isConnected(), 2 * netWaitMs);
     }
@@ -246,6 +261,33 @@ private slots:
         QCOMPARE(guest->playScreen().playerName(2), QStringLiteral("Bob\U0001F600xyzwv"));
     }
 
+    void aGuestsFirstPadDrivesPlayer2AndASecondPadNothing()
+    {
+        join();
+        startMatch();
+        QVERIFY(guestCaughtUp());
+        const std::int16_t p1X = host->matchVars().intP1X;
+        const std::int16_t p2X = host->matchVars().intP2X;
+        // The pads' core as SDL feeds it; tst_pads drives it through SDL's virtual pads.
+        PadSlots &pads = guest->gamePads().keySlots();
+        QCOMPARE(pads.connect(41, "first"), 1);
+        QCOMPARE(pads.connect(42, "second"), 2);
+        pads.setButton(42, PadButton::dPadRight, true);
+        pads.setButton(42, PadButton::south, true);
+        pads.setButton(41, PadButton::dPadLeft, true);
+        bothTick();
+        QCOMPARE(host->matchVars().intP2X, p2X - tankStep);
+        QCOMPARE(host->matchVars().intP1X, p1X);
+        QVERIFY(std::none_of(host->matchVars().P2Shots.begin(), host->matchVars().P2Shots.end(),
+            [](const ShotRec &shot) { return shot.Active; }));
+        pads.setButton(41, PadButton::dPadLeft, false);
+        pads.setButton(41, PadButton::south, true);
+        bothTick();
+        QCOMPARE(host->matchVars().intP2X, p2X - tankStep);
+        QVERIFY(std::any_of(host->matchVars().P2Shots.begin(), host->matchVars().P2Shots.end(),
+            [](const ShotRec &shot) { return shot.Active; }));
+    }
+
     void theGuestsKeysMoveTheHostsPlayer2AndThePicturesFollow()
     {
         join();
@@ -361,30 +403,60 @@ private slots:
         clickAt(child(&leaver, "lblOverExit"));
         QVERIFY(leaver.advertWindow());
         QTRY_COMPARE_WITH_TIMEOUT(stayer.errors.size(), std::size_t(1), netWaitMs);
-        const std::string expected
-            = onGuest ? "Bob (Player 2) left the game." : "Ann (Player 1) left the game.";
+        const std::string expected = onGuest ? hostGoesOn("Bob (Player 2) left the game.")
+                                             : "Ann (Player 1) left the game.";
         QCOMPARE(stayer.errors[0], expected);
-        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(stayer.flow()), netWaitMs);
+        // The guest plays the local game from then on; the host goes on hosting.
+        if (onGuest) {
+            QVERIFY(!hostLink->session().isConnected());
+            QCOMPARE(&host->flow(), static_cast<GameFlow *>(hostLink));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(playsLocally(stayer.flow()), netWaitMs);
+        }
         QCOMPARE(shownFrame(stayer), QStringLiteral("fraOver"));
         // Nothing more is said: the goodbye after Exit Game is no second message.
         QTest::qWait(200);
         QCOMPARE(stayer.errors.size(), std::size_t(1));
     }
 
-    void theGuestLeavingMidMatchEndsItOnTheHost()
+    void theGuestLeavingMidMatchEndsItAndASecondGuestPlaysTheNext()
     {
         join();
         startMatch();
         guest.reset(); // the guest's program ends
         QTRY_COMPARE_WITH_TIMEOUT(host->errors.size(), std::size_t(1), netWaitMs);
-        QCOMPARE(host->errors[0], std::string("Bob (Player 2) left the game."));
+        QCOMPARE(host->errors[0], hostGoesOn("Bob (Player 2) left the game."));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraOver"));
         QVERIFY(!host->playScreen().timerEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(host->flow()), netWaitMs);
-        // From then on the host's window is the local game.
+        // The host goes on hosting: its next intro waits for a new Player 2, as at the start.
+        QCOMPARE(&host->flow(), static_cast<GameFlow *>(hostLink));
         clickAt(child(host.get(), "lblOverNew"));
         QCOMPARE(shownFrame(*host), QStringLiteral("fraIntro"));
-        QVERIFY(host->setupScreen(2).netCaption().isEmpty());
+        QVERIFY(child<QLabel>(host.get(), "netCaptionP2")
+                    ->text()
+                    .startsWith(QStringLiteral("Waiting for Player 2")));
+        addGuest();
+        clickAt(child(host.get(), "lblIntroPlay"));
+        clickAt(child(guest.get(), "lblIntroPlay"));
+        typeName(*guest, 2, QStringLiteral("Cy"));
+        clickAt(child(guest.get(), "lblP2Play"));
+        clickAt(child(host.get(), "lblP1Play"));
+        QTRY_VERIFY_WITH_TIMEOUT(hostLink->guestReady(), netWaitMs);
+        QCOMPARE(host->setupScreen(2).playerName(), QStringLiteral("Cy"));
+        clickAt(child(host.get(), "lblP2Play"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraLoading"), netWaitMs);
+        host->tmrLoadingTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame(*guest), QStringLiteral("fraPlay"), netWaitMs);
+        QVERIFY(guestCaughtUp());
+        // The second guest's keys move Player 2 on the host.
+        const std::int16_t startX = host->matchVars().intP2X;
+        press(*guest, Qt::Key_A);
+        bothTick();
+        release(*guest, Qt::Key_A);
+        QCOMPARE(host->matchVars().intP2X, startX - tankStep);
+        endByHostsEsc();
+        QCOMPARE(host->errors.size(), std::size_t(1));
+        QVERIFY(guest->errors.empty());
     }
 
     void aSilentLineEndsTheMatchOnBothSides()
@@ -395,14 +467,34 @@ private slots:
         constexpr int noticeMs = net::Session::silenceLimitMs + 3000;
         QTRY_VERIFY_WITH_TIMEOUT(host->errors.size() == 1 && guest->errors.size() == 1, noticeMs);
         QCOMPARE(host->errors[0],
-            std::string("Bob (Player 2) left the game: nothing was heard from it for 3 seconds."));
+            hostGoesOn("Bob (Player 2) left the game: nothing was heard from it for 3 seconds."));
         QCOMPARE(guest->errors[0],
             std::string("Ann (Player 1) left the game: nothing was heard from it for 3 seconds."));
         for (RecordingWindow *w : {host.get(), guest.get()}) {
             QCOMPARE(shownFrame(*w), QStringLiteral("fraOver"));
             QVERIFY(!w->playScreen().timerEnabled());
-            QTRY_VERIFY_WITH_TIMEOUT(playsLocally(w->flow()), netWaitMs);
         }
+        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(guest->flow()), netWaitMs);
+        QCOMPARE(&host->flow(), static_cast<GameFlow *>(hostLink));
+    }
+
+    void aGuestThatReachesNoHostIsToldWhereItTriedAndWhatToCheck()
+    {
+        // A port that is ours and stays silent, as a host behind a closed firewall does.
+        QUdpSocket silent;
+        QVERIFY(silent.bind(QHostAddress::LocalHost, 0));
+        guest = newWindow();
+        auto link = std::make_unique<GuestLink>(
+            *guest, guestSession(silent.localPort()), QString::fromLatin1(loopback));
+        guest->setFlow(std::move(link));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            guest->errors.size(), std::size_t(1), net::Session::silenceLimitMs + 3000);
+        QCOMPARE(QString::fromStdString(guest->errors[0]),
+            QStringLiteral("The host at 127.0.0.1, UDP port %1, could not be reached (no answer "
+                           "for 3 seconds). Check the address, and that UDP port %1 is open on "
+                           "the host's firewall (and forwarded by its router, from the internet).")
+                .arg(silent.localPort()));
+        QTRY_VERIFY_WITH_TIMEOUT(playsLocally(guest->flow()), netWaitMs);
     }
 
     void aSecondGuestIsRefusedWithTheReason()

@@ -3,28 +3,19 @@
 // Any bytes as a network packet: either refused with a reason, or a message that encodes
 // back to exactly the same bytes (so nothing was read past, skipped or left unchecked).
 #include "net/Protocol.h"
+#include "tests/net/fuzz/RoundTrip.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <stdexcept>
-#include <vector>
+
+using namespace tarnwick::net;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const tarnwick::net::Decoded decoded = tarnwick::net::decode({data, size});
-    if (!decoded.message) {
-        if (decoded.error.empty())
-            std::abort();
-        return 0;
-    }
-    if (!decoded.error.empty())
-        std::abort();
-    try {
-        const std::vector<std::uint8_t> again = tarnwick::net::encode(*decoded.message);
-        if (again != std::vector<std::uint8_t>(data, data + size))
-            std::abort();
-    } catch (const std::invalid_argument &) {
-        std::abort(); // the decoder let through what may not be sent
-    }
+    fuzz::checkRoundTrip(
+        data, size,
+        [](const std::uint8_t *bytes, std::size_t length) {
+            return decode({bytes, length});
+        },
+        [](const Message &message) { return encode(message); });
     return 0;
 }
