@@ -7,7 +7,7 @@
 #include "netplay/HostLink.h"
 #include "netplay/JoinWindow.h"
 #include "screens/Fonts.h"
-#include "screens/Language.h"
+#include "language/Language.h"
 #include "screens/MainWindow.h"
 #include "screens/Product.h"
 #include "screens/app/QuitSignals.h"
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     // So that a desktop (a Wayland shell above all) matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
     // The player's language, before the first text is made.
-    tarnwick::installTranslations(app, QProcessEnvironment::systemEnvironment());
+    tarnwick::installTranslations(app, QProcessEnvironment::systemEnvironment(), QStringLiteral("tarnwick"));
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();

@@ -6,7 +6,7 @@
 #include "screens/AdvertWindow.h"
 #include "screens/CommandsWindow.h"
 #include "screens/Fonts.h"
-#include "screens/Language.h"
+#include "language/Language.h"
 #include "screens/OverScreen.h"
 #include "screens/SetupScreen.h"
 #include "tests/screens/ScreensTestSupport.h"
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, installed);
         QFETCH(QString, next);
         const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
-        QCOMPARE(installTranslations(*qApp, environment(settings)), installed);
+        QCOMPARE(installTranslations(*qApp, environment(settings), QStringLiteral("tarnwick")), installed);
         {
             MainWindow window(std::make_unique<AnsweringOpener>(33));
             QCOMPARE(child<QLabel>(&window, "lblIntroPlay")->text(), next);
@@ -138,7 +138,7 @@ private slots:
 
     void theIntroUnderGermanShowsGermanCaptions()
     {
-        QVERIFY(!installTranslations(*qApp, environment({"LANGUAGE=de"})).isEmpty());
+        QVERIFY(!installTranslations(*qApp, environment({"LANGUAGE=de"}), QStringLiteral("tarnwick")).isEmpty());
         MainWindow window(std::make_unique<AnsweringOpener>(33));
         QVERIFY(showActive(window));
         QCOMPARE(child<QLabel>(&window, "lblIntroPlay")->text(), QStringLiteral("Weiter"));

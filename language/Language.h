@@ -15,10 +15,12 @@ namespace tarnwick {
 /// they are written, whatever LANGUAGE says: the list is empty.
 QStringList playerLanguages(const QProcessEnvironment &environment);
 
-/// Installs the uninstaller's translation, and Qt's own for its standard buttons, for the first of
-/// the player's languages that has one. English comes first where it is named before any
+/// Installs the translation of `program` (":/i18n/PROGRAM_LANGUAGE.qm", so "tarnwick" or
+/// "uninstall"), and Qt's own for its standard buttons, for the first of the player's
+/// languages that has one. English comes first where it is named before any
 /// other, and then, as with no translation at all, the texts stay as written. Returns the
 /// language installed, or "" for none. Called once, before the first window.
-QString installTranslations(QCoreApplication &application, const QProcessEnvironment &environment);
+QString installTranslations(QCoreApplication &application, const QProcessEnvironment &environment,
+    const QString &program);
 
 } // namespace tarnwick

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-#include "screens/Language.h"
+#include "language/Language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -29,14 +29,15 @@ QStringList playerLanguages(const QProcessEnvironment &environment)
     return wanted;
 }
 
-QString installTranslations(QCoreApplication &application, const QProcessEnvironment &environment)
+QString installTranslations(QCoreApplication &application, const QProcessEnvironment &environment,
+    const QString &program)
 {
     for (const QString &language : playerLanguages(environment)) {
         if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
             return {};
         auto own = std::make_unique<QTranslator>(&application);
         // "de_AT" finds tarnwick_de; "pt_BR" finds tarnwick_pt_BR.
-        if (!own->load(QStringLiteral("tarnwick_") + language, QStringLiteral(":/i18n")))
+        if (!own->load(program + QLatin1Char('_') + language, QStringLiteral(":/i18n")))
             continue;
         QCoreApplication::installTranslator(own.release());
         auto qt = std::make_unique<QTranslator>(&application);
