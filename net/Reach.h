@@ -3,20 +3,33 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+/// Marks an English text of the caption for the translators' tools, which read it as they read
+/// QT_TRANSLATE_NOOP; the text itself is unchanged. The context is always reachTextContext.
+#define NET_TEXT(context, english) english
+
 // How a hosting game tells its player where a guest finds it. Plain C++.
 namespace tarnwick::net {
+
+/// The context under which the caption's texts are translated.
+inline constexpr const char *reachTextContext = "tarnwick::net::Reach";
+
+/// Looks an English text of the caption up in the player's language; the window passes one,
+/// and without one the English stays as it is.
+using ReachTexts = std::function<std::string(const char *english)>;
 
 /// The caption names at most this many local addresses; a computer on more networks than
 /// that is found by the join window anyway.
 inline constexpr std::size_t captionAddresses = 2;
 
 /// Player 2's caption while the host waits: its addresses on its networks (not loopback) and
-/// the port, and the router's internet address once it forwards the port ("" before).
+/// the port, and the router's internet address once it forwards the port ("" before). Its
+/// fixed wording goes through texts, when given.
 std::string waitingCaption(const std::vector<std::string> &addresses, std::uint16_t port,
-    const std::string &internetAddress);
+    const std::string &internetAddress, const ReachTexts &texts = {});
 
 /// The one line on standard error when the router forwards nothing; hosting goes on.
 std::string routerFailureLine(const std::string &why, std::uint16_t port);

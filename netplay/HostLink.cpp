@@ -12,6 +12,7 @@
 #include "screens/PlayScreen.h"
 #include "screens/SetupScreen.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 #include <cstdio>
 
@@ -71,8 +72,10 @@ void HostLink::showWaiting()
     else if (link->isConnected())
         p2.setNetCaption(tr("Player 2 has joined, waiting for a name..."));
     else
-        p2.setNetCaption(QString::fromStdString(net::waitingCaption(
-            toStrings(localAddresses), link->port(), internetAddress.toStdString())));
+        p2.setNetCaption(QString::fromStdString(net::waitingCaption(toStrings(localAddresses),
+            link->port(), internetAddress.toStdString(), [](const char *english) {
+                return QCoreApplication::translate(net::reachTextContext, english).toStdString();
+            })));
 }
 
 void HostLink::forwardPort(std::unique_ptr<net::RouterPort> router)

@@ -49,26 +49,25 @@ QSettings settings()
 JoinWindow::JoinWindow(std::uint16_t gamePort, QWidget *parent)
     : QDialog(parent), finder(gamePort, this), lstGames(new QListWidget(this)),
       txtAddress(new QComboBox(this)), lblDisStatus(new QLabel(this)),
-      cmdJoin(new QPushButton(QStringLiteral("Join"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this))
+      cmdJoin(new QPushButton(tr("Join"), this)), cmdCancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("frmJoin"));
-    setWindowTitle(QStringLiteral("Join a Network Game"));
+    setWindowTitle(tr("Join a Network Game"));
     lstGames->setObjectName(QStringLiteral("lstGames"));
     txtAddress->setObjectName(QStringLiteral("txtAddress"));
     lblDisStatus->setObjectName(QStringLiteral("lblDisStatus"));
     cmdJoin->setObjectName(QStringLiteral("cmdJoin"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
-    auto *gamesLabel = new QLabel(QStringLiteral("&Games on this network:"), this);
+    auto *gamesLabel = new QLabel(tr("&Games on this network:"), this);
     gamesLabel->setBuddy(lstGames);
-    auto *addressLabel = new QLabel(QStringLiteral("Host's &name or address:"), this);
+    auto *addressLabel = new QLabel(tr("Host's &name or address:"), this);
     addressLabel->setBuddy(txtAddress);
     txtAddress->setEditable(true);
     txtAddress->setInsertPolicy(QComboBox::NoInsert);
     txtAddress->addItems(recentAddresses());
     txtAddress->setCurrentIndex(-1);
-    txtAddress->lineEdit()->setPlaceholderText(QStringLiteral("box.lan or 192.168.1.20:5000"));
+    txtAddress->lineEdit()->setPlaceholderText(tr("box.lan or 192.168.1.20:5000"));
     lblDisStatus->setWordWrap(true);
     cmdJoin->setDefault(true);
     auto *buttons = new QDialogButtonBox(this);
@@ -94,9 +93,9 @@ JoinWindow::JoinWindow(std::uint16_t gamePort, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     const bool asking = finder.start() && !net::GameFinder::broadcastAddresses().isEmpty();
-    lblDisStatus->setText(asking ? QStringLiteral("Looking for games on this network...")
-                                 : QStringLiteral("This computer is on no network to look on; "
-                                                  "type the host's address."));
+    lblDisStatus->setText(asking ? tr("Looking for games on this network...")
+                                 : tr("This computer is on no network to look on; "
+                                      "type the host's address."));
     lstGames->setFocus();
 }
 
@@ -114,7 +113,7 @@ void JoinWindow::showGames()
         QString text = QStringLiteral("%1 - %2").arg(
             name.isEmpty() ? QStringLiteral("?") : name, target(game));
         if (!game.fits())
-            text += QStringLiteral(" (network version %1; this game speaks %2)")
+            text += tr(" (network version %1; this game speaks %2)")
                         .arg(game.version)
                         .arg(net::protocolVersion);
         auto *item = new QListWidgetItem(text, lstGames);
@@ -128,11 +127,9 @@ void JoinWindow::showGames()
         if (target(game) == picked)
             pickedAgain = item;
     }
-    lblDisStatus->setText(finder.games().empty()
-            ? QStringLiteral("Looking for games on this network...")
-            : finder.games().size() == 1
-            ? QStringLiteral("Found 1 game.")
-            : QStringLiteral("Found %1 games.").arg(finder.games().size()));
+    lblDisStatus->setText(finder.games().empty() ? tr("Looking for games on this network...")
+            : finder.games().size() == 1         ? tr("Found 1 game.")
+                                         : tr("Found %1 games.").arg(finder.games().size()));
     QListWidgetItem *current = pickedAgain ? pickedAgain : firstFitting;
     lstGames->setCurrentItem(current);
     if (current && fieldFromPick)
@@ -151,8 +148,7 @@ void JoinWindow::join()
 {
     const QString text = txtAddress->currentText().trimmed();
     if (text.isEmpty()) {
-        lblDisStatus->setText(
-            QStringLiteral("Pick a game above, or type the host's name or address."));
+        lblDisStatus->setText(tr("Pick a game above, or type the host's name or address."));
         return;
     }
     std::string host;

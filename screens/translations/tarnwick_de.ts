@@ -160,6 +160,57 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::JoinWindow</name>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Einem Netzwerkspiel beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>&amp;Spiele in diesem Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;name or address:</source>
+        <translation>&amp;Name oder Adresse des Hosts:</translation>
+    </message>
+    <message>
+        <source>box.lan or 192.168.1.20:5000</source>
+        <translation>rechner.lan oder 192.168.1.20:5000</translation>
+    </message>
+    <message>
+        <source>Looking for games on this network...</source>
+        <translation>Suche Spiele in diesem Netzwerk...</translation>
+    </message>
+    <message>
+        <source>This computer is on no network to look on; type the host&apos;s address.</source>
+        <translation>Dieser Computer ist in keinem Netzwerk, in dem sich suchen ließe; gib die Adresse des Hosts ein.</translation>
+    </message>
+    <message>
+        <source> (network version %1; this game speaks %2)</source>
+        <translation> (Netzwerkversion %1; dieses Spiel spricht %2)</translation>
+    </message>
+    <message>
+        <source>Found 1 game.</source>
+        <translation>1 Spiel gefunden.</translation>
+    </message>
+    <message>
+        <source>Found %1 games.</source>
+        <translation>%1 Spiele gefunden.</translation>
+    </message>
+    <message>
+        <source>Pick a game above, or type the host&apos;s name or address.</source>
+        <translation>Wähle oben ein Spiel oder gib Name oder Adresse des Hosts ein.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::LoadingScreen</name>
     <message>
         <source>Loading...</source>
@@ -248,6 +299,25 @@
     <message>
         <source>Player %1</source>
         <translation>Spieler %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Reach</name>
+    <message>
+        <source>Waiting for Player 2 to join on port %1...</source>
+        <translation>Warte auf Spieler 2 an Port %1...</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2; from the internet at %3...</source>
+        <translation>Warte auf Spieler 2 unter %1, Port %2; aus dem Internet unter %3...</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2...</source>
+        <translation>Warte auf Spieler 2 unter %1, Port %2...</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,57 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::JoinWindow</name>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Unirse a una partida en red</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>&amp;Partidas en esta red:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;name or address:</source>
+        <translation>&amp;Nombre o dirección del anfitrión:</translation>
+    </message>
+    <message>
+        <source>box.lan or 192.168.1.20:5000</source>
+        <translation>equipo.lan o 192.168.1.20:5000</translation>
+    </message>
+    <message>
+        <source>Looking for games on this network...</source>
+        <translation>Buscando partidas en esta red...</translation>
+    </message>
+    <message>
+        <source>This computer is on no network to look on; type the host&apos;s address.</source>
+        <translation>Este ordenador no está en ninguna red donde buscar; escribe la dirección del anfitrión.</translation>
+    </message>
+    <message>
+        <source> (network version %1; this game speaks %2)</source>
+        <translation> (versión de red %1; este juego usa la %2)</translation>
+    </message>
+    <message>
+        <source>Found 1 game.</source>
+        <translation>Se encontró 1 partida.</translation>
+    </message>
+    <message>
+        <source>Found %1 games.</source>
+        <translation>Se encontraron %1 partidas.</translation>
+    </message>
+    <message>
+        <source>Pick a game above, or type the host&apos;s name or address.</source>
+        <translation>Elige una partida arriba o escribe el nombre o la dirección del anfitrión.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::LoadingScreen</name>
     <message>
         <source>Loading...</source>
@@ -248,6 +299,25 @@
     <message>
         <source>Player %1</source>
         <translation>Jugador %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Reach</name>
+    <message>
+        <source>Waiting for Player 2 to join on port %1...</source>
+        <translation>Esperando al jugador 2 en el puerto %1...</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2; from the internet at %3...</source>
+        <translation>Esperando al jugador 2 en %1, puerto %2; desde internet en %3...</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2...</source>
+        <translation>Esperando al jugador 2 en %1, puerto %2...</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,57 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::JoinWindow</name>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>&amp;Parties sur ce réseau :</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;name or address:</source>
+        <translation>&amp;Nom ou adresse de l’hôte :</translation>
+    </message>
+    <message>
+        <source>box.lan or 192.168.1.20:5000</source>
+        <translation>poste.lan ou 192.168.1.20:5000</translation>
+    </message>
+    <message>
+        <source>Looking for games on this network...</source>
+        <translation>Recherche de parties sur ce réseau...</translation>
+    </message>
+    <message>
+        <source>This computer is on no network to look on; type the host&apos;s address.</source>
+        <translation>Cet ordinateur n’est sur aucun réseau où chercher ; entrez l’adresse de l’hôte.</translation>
+    </message>
+    <message>
+        <source> (network version %1; this game speaks %2)</source>
+        <translation> (version réseau %1 ; ce jeu parle la %2)</translation>
+    </message>
+    <message>
+        <source>Found 1 game.</source>
+        <translation>1 partie trouvée.</translation>
+    </message>
+    <message>
+        <source>Found %1 games.</source>
+        <translation>%1 parties trouvées.</translation>
+    </message>
+    <message>
+        <source>Pick a game above, or type the host&apos;s name or address.</source>
+        <translation>Choisissez une partie ci-dessus, ou entrez le nom ou l’adresse de l’hôte.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::LoadingScreen</name>
     <message>
         <source>Loading...</source>
@@ -248,6 +299,25 @@
     <message>
         <source>Player %1</source>
         <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Reach</name>
+    <message>
+        <source>Waiting for Player 2 to join on port %1...</source>
+        <translation>En attente du joueur 2 sur le port %1...</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2; from the internet at %3...</source>
+        <translation>En attente du joueur 2 à %1, port %2 ; depuis Internet à %3...</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2...</source>
+        <translation>En attente du joueur 2 à %1, port %2...</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,57 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::JoinWindow</name>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Entrar em um jogo em rede</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>&amp;Jogos nesta rede:</translation>
+    </message>
+    <message>
+        <source>Host&apos;s &amp;name or address:</source>
+        <translation>&amp;Nome ou endereço do host:</translation>
+    </message>
+    <message>
+        <source>box.lan or 192.168.1.20:5000</source>
+        <translation>micro.lan ou 192.168.1.20:5000</translation>
+    </message>
+    <message>
+        <source>Looking for games on this network...</source>
+        <translation>Procurando jogos nesta rede...</translation>
+    </message>
+    <message>
+        <source>This computer is on no network to look on; type the host&apos;s address.</source>
+        <translation>Este computador não está em nenhuma rede onde procurar; digite o endereço do host.</translation>
+    </message>
+    <message>
+        <source> (network version %1; this game speaks %2)</source>
+        <translation> (versão de rede %1; este jogo usa a %2)</translation>
+    </message>
+    <message>
+        <source>Found 1 game.</source>
+        <translation>1 jogo encontrado.</translation>
+    </message>
+    <message>
+        <source>Found %1 games.</source>
+        <translation>%1 jogos encontrados.</translation>
+    </message>
+    <message>
+        <source>Pick a game above, or type the host&apos;s name or address.</source>
+        <translation>Escolha um jogo acima ou digite o nome ou endereço do host.</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::LoadingScreen</name>
     <message>
         <source>Loading...</source>
@@ -248,6 +299,25 @@
     <message>
         <source>Player %1</source>
         <translation>Jogador %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Reach</name>
+    <message>
+        <source>Waiting for Player 2 to join on port %1...</source>
+        <translation>Aguardando o Jogador 2 na porta %1...</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2; from the internet at %3...</source>
+        <translation>Aguardando o Jogador 2 em %1, porta %2; pela internet em %3...</translation>
+    </message>
+    <message>
+        <source>Waiting for Player 2 at %1, port %2...</source>
+        <translation>Aguardando o Jogador 2 em %1, porta %2...</translation>
     </message>
 </context>
 <context>

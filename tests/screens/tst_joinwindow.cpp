@@ -14,10 +14,12 @@
 #include <QListWidget>
 #include <QNetworkDatagram>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
+#include <QTranslator>
 #include <QUdpSocket>
 
 using namespace tarnwick;
@@ -184,6 +186,52 @@ private slots:
             part<QPushButton>(&w, "cmdCancel")->click();
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QVERIFY(JoinWindow::recentAddresses().isEmpty());
+    }
+
+    void speaksThePlayersLanguageAndEveryTextFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << QString() << QStringLiteral("Join a Network Game");
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringLiteral("Einem Netzwerkspiel beitreten");
+        QTest::newRow("fr") << QStringLiteral("fr")
+                            << QStringLiteral("Rejoindre une partie en réseau");
+        QTest::newRow("es") << QStringLiteral("es")
+                            << QStringLiteral("Unirse a una partida en red");
+        QTest::newRow("pt_BR") << QStringLiteral("pt_BR")
+                               << QStringLiteral("Entrar em um jogo em rede");
+    }
+    void speaksThePlayersLanguageAndEveryTextFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/tarnwick_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto english
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        JoinWindow w;
+        w.show();
+        QCOMPARE(w.windowTitle(), title);
+        auto *status = part<QLabel>(&w, "lblDisStatus");
+        QVERIFY(!status->text().isEmpty());
+        if (!language.isEmpty())
+            QVERIFY2(
+                !status->text().startsWith(QStringLiteral("Looking")), qPrintable(status->text()));
+        // The window's layout gives every label and button at least the room its text asks.
+        QStringList cut;
+        for (QLabel *label : w.findChildren<QLabel *>()) {
+            if (!label->wordWrap() && label->width() < label->sizeHint().width())
+                cut << label->text();
+        }
+        for (QPushButton *button : w.findChildren<QPushButton *>()) {
+            if (button->width() < button->sizeHint().width())
+                cut << button->text();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }
 
     void aFloodOfQueriesGetsABoundedNumberOfAnswers()

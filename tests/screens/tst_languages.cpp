@@ -3,6 +3,7 @@
 // The game in the player's language: which language the environment asks for, that the
 // German intro speaks German, and that every translated text fits its control at its font.
 #include "match/RunTimeError.h"
+#include "net/Reach.h"
 #include "screens/AdvertWindow.h"
 #include "screens/CommandsWindow.h"
 #include "screens/Fonts.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <memory>
+#include <string>
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -216,7 +218,7 @@ private slots:
                 QCoreApplication::translate(
                     "tarnwick::HostLink", "Player 2 has joined, waiting for a name..."),
                 QCoreApplication::translate(
-                    "tarnwick::HostLink", "Waiting for Player 2 to join on port %1...")
+                    tarnwick::net::reachTextContext, "Waiting for Player 2 to join on port %1...")
                     .arg(65535),
                 QCoreApplication::translate(
                     "tarnwick::GuestLink", "Waiting for Player 1 to start the match..."),
@@ -224,6 +226,20 @@ private slots:
                     "tarnwick::GuestLink", "Joined: type your name, then Next.")}) {
             if (captions.horizontalAdvance(text) > caption->width())
                 misfits << QStringLiteral("netCaptionP2: ") + text;
+        }
+        // The host's addresses take up to the caption's three lines.
+        const net::ReachTexts texts = [](const char *english) {
+            return QCoreApplication::translate(net::reachTextContext, english).toStdString();
+        };
+        for (const std::string &text :
+            {net::waitingCaption({"192.168.100.200", "10.100.200.250"}, 65535, "", texts),
+                net::waitingCaption({}, 65535, "203.0.113.250", texts),
+                net::waitingCaption({"192.168.100.200"}, 65535, "203.0.113.250", texts)}) {
+            const QString shown = QString::fromStdString(text);
+            const QRect needed = captions.boundingRect(
+                QRect(0, 0, caption->width(), 1000), Qt::TextWordWrap, shown);
+            if (needed.height() > caption->height())
+                misfits << QStringLiteral("netCaptionP2: ") + shown;
         }
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("\n"))));
     }
