@@ -29,8 +29,8 @@ QStringList playerLanguages(const QProcessEnvironment &environment)
     return wanted;
 }
 
-QString installTranslations(QCoreApplication &application, const QProcessEnvironment &environment,
-    const QString &program)
+QString installTranslations(
+    QCoreApplication &application, const QProcessEnvironment &environment, const QString &program)
 {
     for (const QString &language : playerLanguages(environment)) {
         if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))

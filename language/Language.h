@@ -20,7 +20,7 @@ QStringList playerLanguages(const QProcessEnvironment &environment);
 /// languages that has one. English comes first where it is named before any
 /// other, and then, as with no translation at all, the texts stay as written. Returns the
 /// language installed, or "" for none. Called once, before the first window.
-QString installTranslations(QCoreApplication &application, const QProcessEnvironment &environment,
-    const QString &program);
+QString installTranslations(
+    QCoreApplication &application, const QProcessEnvironment &environment, const QString &program);
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
+#include "language/Language.h"
 #include "net/DiscoveryAnswers.h"
 #include "net/PortMapper.h"
 #include "net/Startup.h"
@@ -7,7 +8,6 @@
 #include "netplay/HostLink.h"
 #include "netplay/JoinWindow.h"
 #include "screens/Fonts.h"
-#include "language/Language.h"
 #include "screens/MainWindow.h"
 #include "screens/Product.h"
 #include "screens/app/QuitSignals.h"
@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
     // So that a desktop (a Wayland shell above all) matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
     // The player's language, before the first text is made.
-    tarnwick::installTranslations(app, QProcessEnvironment::systemEnvironment(), QStringLiteral("tarnwick"));
+    tarnwick::installTranslations(
+        app, QProcessEnvironment::systemEnvironment(), QStringLiteral("tarnwick"));
     // Only Close Window on the advert window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
     tarnwick::registerFontStandIns();

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The game in the player's language: which language the environment asks for, that the
 // German intro speaks German, and that every translated text fits its control at its font.
+#include "language/Language.h"
 #include "match/RunTimeError.h"
 #include "net/Reach.h"
 #include "screens/AdvertWindow.h"
 #include "screens/CommandsWindow.h"
 #include "screens/Fonts.h"
-#include "language/Language.h"
 #include "screens/OverScreen.h"
 #include "screens/SetupScreen.h"
 #include "tests/screens/ScreensTestSupport.h"
@@ -127,7 +127,8 @@ private slots:
         QFETCH(QString, installed);
         QFETCH(QString, next);
         const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
-        QCOMPARE(installTranslations(*qApp, environment(settings), QStringLiteral("tarnwick")), installed);
+        QCOMPARE(installTranslations(*qApp, environment(settings), QStringLiteral("tarnwick")),
+            installed);
         {
             MainWindow window(std::make_unique<AnsweringOpener>(33));
             QCOMPARE(child<QLabel>(&window, "lblIntroPlay")->text(), next);
@@ -140,7 +141,9 @@ private slots:
 
     void theIntroUnderGermanShowsGermanCaptions()
     {
-        QVERIFY(!installTranslations(*qApp, environment({"LANGUAGE=de"}), QStringLiteral("tarnwick")).isEmpty());
+        QVERIFY(
+            !installTranslations(*qApp, environment({"LANGUAGE=de"}), QStringLiteral("tarnwick"))
+                 .isEmpty());
         MainWindow window(std::make_unique<AnsweringOpener>(33));
         QVERIFY(showActive(window));
         QCOMPARE(child<QLabel>(&window, "lblIntroPlay")->text(), QStringLiteral("Weiter"));

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
+#include "language/Language.h"
 #include "uninstall/Startup.h"
 #include "uninstall/UninstallError.h"
 #include "uninstall/window/ErrorReport.h"
-#include "language/Language.h"
 #include "uninstall/window/UninstallWindow.h"
 
 #include <QApplication>
@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
     // The player's language, before the first text is made; an error report speaks it too.
-    tarnwick::installTranslations(app, QProcessEnvironment::systemEnvironment(), QStringLiteral("uninstall"));
+    tarnwick::installTranslations(
+        app, QProcessEnvironment::systemEnvironment(), QStringLiteral("uninstall"));
     tarnwick::UninstallVars vars;
     try {
         vars = tarnwick::readStartup(
