@@ -139,8 +139,21 @@ while [ -z "$box" ]; do
     [ -z "$box" ] && sleep 0.1
 done
 e2e_log "the host shows a message (window $box, ${win_w}x$win_h)"
-xdotool windowactivate --sync "$box" key Return || true
-e2e_wait_no_window '^Tarnwick$' 10 "$win_w" "$win_h"
+# Its OK button takes the keyboard. A Return that comes while the box is still being mapped
+# is lost, so it is pressed again while the box stays; never once the box is gone, where it
+# would start a new game on the host's game-over screen.
+box_w=$win_w
+box_h=$win_h
+deadline=$(e2e_deadline 10)
+presses=0
+while xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+    e2e_passed "$deadline" && e2e_fail "the host's message did not close on Return"
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+    presses=$((presses + 1))
+    sleep 1
+done
+[ "$presses" -le 1 ] || e2e_log "the message closed after $presses presses of Return"
+e2e_wait_no_window '^Tarnwick$' 10 "$box_w" "$box_h"
 
 on host
 e2e_wait_screen "the host's game-over screen after the message" 10 "${over_screen[@]}"
