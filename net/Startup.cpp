@@ -4,10 +4,11 @@
 
 namespace tarnwick::net {
 
-Startup prepareStart(const std::vector<std::string> &arguments, const std::string &program)
+Startup prepareStart(
+    const std::vector<std::string> &arguments, const std::string &program, const NetTexts &texts)
 {
     Startup start;
-    ParsedCommandLine parsed = parseCommandLine(arguments);
+    ParsedCommandLine parsed = parseCommandLine(arguments, texts);
     auto stop = [&](int status, const std::string &message) {
         start.exitNow = true;
         start.exitStatus = status;
@@ -21,7 +22,7 @@ Startup prepareStart(const std::vector<std::string> &arguments, const std::strin
     switch (start.options.mode) {
     case StartOptions::Mode::help:
         start.exitNow = true;
-        start.output = usageText(program);
+        start.output = usageText(program, texts);
         break;
     case StartOptions::Mode::version:
         start.exitNow = true;

@@ -27,6 +27,8 @@ struct Startup
 inline constexpr int badArgumentStatus = 2;
 inline constexpr int networkStatus = 1;
 
-Startup prepareStart(const std::vector<std::string> &arguments, const std::string &program);
+/// The command line's messages and help go through texts (commandLineTextContext), when given.
+Startup prepareStart(const std::vector<std::string> &arguments, const std::string &program,
+    const NetTexts &texts = {});
 
 } // namespace tarnwick::net

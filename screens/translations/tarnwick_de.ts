@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set</source>
+        <translation>kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>kann die X-Anzeige „%1“ nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <translation>kann die Wayland-Anzeige „%1“ nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot open a display: no display platform &quot;%1&quot; could be started</source>
+        <translation>kann keine Anzeige öffnen: die Anzeigeplattform „%1“ ließ sich nicht starten</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GameHost</name>
     <message>
         <source>Overflow</source>
@@ -302,6 +321,91 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::net::CommandLine</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
+        <translation>%1: „%2“ ist kein Port (1 bis 65535)</translation>
+    </message>
+    <message>
+        <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
+        <translation>%1: der IPv6-Adresse fehlt die schließende „]“</translation>
+    </message>
+    <message>
+        <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>
+        <translation>%1: nach „]“ sollte „:PORT“ folgen</translation>
+    </message>
+    <message>
+        <source>%1: the port is missing after &apos;:&apos;</source>
+        <translation>%1: nach „:“ fehlt der Port</translation>
+    </message>
+    <message>
+        <source>%1: only an IPv6 address goes in brackets</source>
+        <translation>%1: nur eine IPv6-Adresse steht in eckigen Klammern</translation>
+    </message>
+    <message>
+        <source>%1: the host is missing</source>
+        <translation>%1: der Host fehlt</translation>
+    </message>
+    <message>
+        <source>only one of --host and --join may be given, once</source>
+        <translation>nur eine der Optionen --host und --join ist erlaubt, und nur einmal</translation>
+    </message>
+    <message>
+        <source>--join needs the host to join: --join HOST[:PORT]</source>
+        <translation>--join braucht den Host, dem beigetreten wird: --join HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see --help)</source>
+        <translation>unbekanntes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--no-upnp goes with --host</source>
+        <translation>--no-upnp gehört zu --host</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]
+       %1 --help | --version
+
+Without arguments both players share this computer&apos;s keyboard.
+
+  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,
+                     on UDP port PORT (default %2); the local network&apos;s
+                     router is asked (UPnP) to forward the port from the internet
+  --no-upnp          with --host: do not ask the router
+  --join [HOST[:PORT]]
+                     play Player 2 in the match that HOST hosts; HOST is a name or
+                     an IPv4 address (an IPv6 address is written in brackets,
+                     [::1]:%2, but refused: ENet speaks IPv4 only); without
+                     HOST a window lists the games found on the local network
+  -h, --help         show this text
+  -v, --version      show the game&apos;s version
+
+Qt&apos;s own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.
+</source>
+        <translation>Aufruf: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT-OPTIONEN]
+        %1 --help | --version
+
+Ohne Argumente teilen sich beide Spieler die Tastatur dieses Computers.
+
+  --host [PORT]      hier Spieler 1 spielen und auf Spieler 2 an einem anderen
+                     Computer warten, an UDP-Port PORT (Vorgabe %2); der Router
+                     des lokalen Netzwerks wird gebeten (UPnP), den Port aus dem
+                     Internet weiterzuleiten
+  --no-upnp          mit --host: den Router nicht darum bitten
+  --join [HOST[:PORT]]
+                     Spieler 2 in der Partie spielen, die HOST ausrichtet; HOST ist
+                     ein Name oder eine IPv4-Adresse (eine IPv6-Adresse steht in
+                     eckigen Klammern, [::1]:%2, wird aber abgelehnt: ENet spricht
+                     nur IPv4); ohne HOST listet ein Fenster die im lokalen
+                     Netzwerk gefundenen Spiele auf
+  -h, --help         diesen Text zeigen
+  -v, --version      die Version des Spiels zeigen
+
+Qts eigene Optionen (-platform NAME, -style NAME, -display DISPLAY, ...) gehen an Qt.
+</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::Reach</name>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
@@ -318,6 +422,10 @@
     <message>
         <source>Waiting for Player 2 at %1, port %2...</source>
         <translation>Warte auf Spieler 2 unter %1, Port %2...</translation>
+    </message>
+    <message>
+        <source>the router forwards no port (%1); hosting goes on, and players on the internet can join once UDP port %2 is forwarded to this computer by hand</source>
+        <translation>der Router leitet keinen Port weiter (%1); das Hosten geht weiter, und Spieler aus dem Internet können beitreten, sobald UDP-Port %2 von Hand an diesen Computer weitergeleitet ist</translation>
     </message>
 </context>
 <context>
