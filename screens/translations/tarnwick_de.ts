@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
-        <translation>%1: der IPv6-Adresse fehlt die schließende „]“</translation>
+        <translation>%1: „]“ fehlt nach der IPv6-Adresse</translation>
     </message>
     <message>
         <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>

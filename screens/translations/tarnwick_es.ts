@@ -328,11 +328,11 @@
     </message>
     <message>
         <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
-        <translation>%1: falta el «]» que cierra la dirección IPv6</translation>
+        <translation>%1: falta «]» tras la dirección IPv6</translation>
     </message>
     <message>
         <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>
-        <translation>%1: se esperaba «:PORT» después de «]»</translation>
+        <translation>%1: se esperaba «:PORT» tras «]»</translation>
     </message>
     <message>
         <source>%1: the port is missing after &apos;:&apos;</source>

@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
-        <translation>%1 : il manque le « ] » qui ferme l’adresse IPv6</translation>
+        <translation>%1 : « ] » manque après l’adresse IPv6</translation>
     </message>
     <message>
         <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>
