@@ -45,6 +45,12 @@ std::string addressTexts(const char *english)
     return QCoreApplication::translate(net::commandLineTextContext, english).toStdString();
 }
 
+/// Why the host cannot be joined, in the player's language.
+std::string endpointTexts(const char *english)
+{
+    return QCoreApplication::translate(net::endpointTextContext, english).toStdString();
+}
+
 QSettings settings()
 {
     return QSettings(
@@ -197,8 +203,8 @@ std::unique_ptr<net::Endpoint> JoinWindow::pickAndConnect(QString &address)
         if (window.exec() != QDialog::Accepted)
             return nullptr;
         std::string error;
-        auto endpoint
-            = net::Endpoint::connect(window.address().toStdString(), window.port(), error);
+        auto endpoint = net::Endpoint::connect(window.address().toStdString(), window.port(), error,
+            net::protocolVersion, endpointTexts);
         if (endpoint) {
             address = window.address();
             return endpoint;

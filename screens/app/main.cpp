@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     // argument, a port in use or a name that does not resolve ends the program here.
     tarnwick::net::Startup start
         = tarnwick::net::prepareStart(std::vector<std::string>(argv + 1, argv + argc), "tarnwick",
-            tarnwick::textsOf(early, tarnwick::net::commandLineTextContext));
+            {tarnwick::textsOf(early, tarnwick::net::commandLineTextContext),
+                tarnwick::textsOf(early, tarnwick::net::endpointTextContext)});
     if (start.exitNow) {
         std::fputs(start.output.c_str(), stdout);
         std::fputs(start.error.c_str(), stderr);

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>Gamepads sind aus: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>
@@ -321,6 +328,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>kein Ton: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::CommandLine</name>
     <message>
         <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
@@ -403,6 +417,41 @@ Ohne Argumente teilen sich beide Spieler die Tastatur dieses Computers.
 
 Qts eigene Optionen (-platform NAME, -style NAME, -display DISPLAY, ...) gehen an Qt.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>die Netzwerkbibliothek ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>„%1“ ist keine IPv4-Adresse</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>der Port ist belegt (hostet dort schon ein anderes Spiel?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>kann nicht an UDP-Port %1 hosten: %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>kann %1 nicht beitreten: Netzwerkspiele sprechen nur IPv4; gib die IPv4-Adresse oder den Namen des Hosts an</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>kann „%1“ nicht beitreten: der Name ergibt keine IPv4-Adresse</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>kann keinen Netzwerk-Socket öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>kann keine Verbindung zu „%1“ beginnen</translation>
     </message>
 </context>
 <context>

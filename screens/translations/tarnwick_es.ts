@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>los mandos están desactivados: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>
@@ -321,6 +328,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>sin sonido: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::CommandLine</name>
     <message>
         <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
@@ -404,6 +418,41 @@ Sin argumentos, los dos jugadores comparten el teclado de este ordenador.
 Las opciones propias de Qt (-platform NOMBRE, -style NOMBRE, -display PANTALLA,
 ...) van a Qt.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>no se pudo iniciar la biblioteca de red</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>«%1» no es una dirección IPv4</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>el puerto está ocupado (¿ya hay otra partida alojada ahí?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>no se puede alojar en el puerto UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>no se puede unir a %1: el juego en red solo usa IPv4; indica la dirección IPv4 o el nombre del anfitrión</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>no se puede unir a «%1»: el nombre no corresponde a ninguna dirección IPv4</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>no se puede abrir una conexión de red: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>no se puede iniciar una conexión con «%1»</translation>
     </message>
 </context>
 <context>

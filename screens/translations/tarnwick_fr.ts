@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>manettes désactivées : %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>
@@ -321,6 +328,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>pas de son : %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::CommandLine</name>
     <message>
         <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
@@ -404,6 +418,41 @@ Sans argument, les deux joueurs se partagent le clavier de cet ordinateur.
 Les options propres à Qt (-platform NOM, -style NOM, -display ÉCRAN, ...) vont à
 Qt.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>la bibliothèque réseau n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>« %1 » n’est pas une adresse IPv4</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>le port est occupé (une autre partie est-elle déjà hébergée là ?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>impossible d’héberger sur le port UDP %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>impossible de rejoindre %1 : le jeu en réseau ne parle qu’IPv4 ; donnez l’adresse IPv4 ou le nom de l’hôte</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>impossible de rejoindre « %1 » : ce nom ne correspond à aucune adresse IPv4</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>impossible d’ouvrir une connexion réseau : %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>impossible d’établir une connexion vers « %1 »</translation>
     </message>
 </context>
 <context>

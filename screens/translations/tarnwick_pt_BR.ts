@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>controles desativados: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GuestLink</name>
     <message>
         <source>Player 1 (the host at %1)</source>
@@ -321,6 +328,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>sem som: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::CommandLine</name>
     <message>
         <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
@@ -404,6 +418,41 @@ Sem argumentos, os dois jogadores dividem o teclado deste computador.
 As opções próprias do Qt (-platform NOME, -style NOME, -display TELA, ...) vão
 para o Qt.
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>não foi possível iniciar a biblioteca de rede</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>“%1” não é um endereço IPv4</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>a porta está em uso (outro jogo já está hospedado nela?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>não é possível hospedar na porta UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>não é possível entrar em %1: o jogo em rede só usa IPv4; informe o endereço IPv4 ou o nome do host</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>não é possível entrar em “%1”: o nome não corresponde a nenhum endereço IPv4</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>não é possível abrir uma conexão de rede: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>não é possível iniciar uma conexão com “%1”</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,9 @@ LANGUAGE=de LANG=de_DE.UTF-8 expect unknown_argument_in_german 2 - \
     '^tarnwick: unbekanntes Argument „--serve“ \(siehe --help\)$' --serve
 LANGUAGE=de LANG=de_DE.UTF-8 expect no_display_in_german 1 - \
     '^tarnwick: kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt$' --join
+LANGUAGE=de LANG=de_DE.UTF-8 expect name_does_not_resolve_in_german 1 - \
+    '^tarnwick: kann „no-such-host.invalid“ nicht beitreten: der Name ergibt keine IPv4-Adresse$' \
+    --join no-such-host.invalid:5000
 LANGUAGE=de LC_ALL=C expect help_under_c 0 '^Usage: tarnwick \[--host' - --help
 LANGUAGE=de LC_ALL=C expect unknown_argument_under_c 2 - \
     '^tarnwick: unknown argument "--serve" \(see --help\)$' --serve
