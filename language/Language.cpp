@@ -52,7 +52,7 @@ QString installTranslations(
     QCoreApplication &application, const QProcessEnvironment &environment, const QString &program)
 {
     auto own = std::make_unique<QTranslator>(&application);
-    const QString language = loadFirst(*own, environment, program);
+    QString language = loadFirst(*own, environment, program);
     if (language.isEmpty())
         return {};
     QCoreApplication::installTranslator(own.release());

@@ -442,6 +442,7 @@ TEST_P(TranslatedWindowTest, everyErrorReportIsTranslatedAndFitsItsBox)
     const std::vector<tarnwick::UninstallError> inEnglish
         = errors(tarnwick::RunTexts(), tarnwick::RunTexts());
     std::vector<ShownReport> englishShown;
+    englishShown.reserve(inEnglish.size());
     for (const tarnwick::UninstallError &error : inEnglish)
         englishShown.push_back(showReport(error));
 
