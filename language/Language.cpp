@@ -29,24 +29,56 @@ QStringList playerLanguages(const QProcessEnvironment &environment)
     return wanted;
 }
 
-QString installTranslations(
-    QCoreApplication &application, const QProcessEnvironment &environment, const QString &program)
+namespace {
+
+/// The first of the player's languages that `program` has a translation for, loaded into
+/// `translation`; "" for none, or where English comes first.
+QString loadFirst(
+    QTranslator &translation, const QProcessEnvironment &environment, const QString &program)
 {
     for (const QString &language : playerLanguages(environment)) {
         if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
             return {};
-        auto own = std::make_unique<QTranslator>(&application);
         // "de_AT" finds tarnwick_de; "pt_BR" finds tarnwick_pt_BR.
-        if (!own->load(program + QLatin1Char('_') + language, QStringLiteral(":/i18n")))
-            continue;
-        QCoreApplication::installTranslator(own.release());
-        auto qt = std::make_unique<QTranslator>(&application);
-        if (qt->load(QStringLiteral("qtbase_") + language,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt.release());
-        return language;
+        if (translation.load(program + QLatin1Char('_') + language, QStringLiteral(":/i18n")))
+            return language;
     }
     return {};
+}
+
+} // namespace
+
+QString installTranslations(
+    QCoreApplication &application, const QProcessEnvironment &environment, const QString &program)
+{
+    auto own = std::make_unique<QTranslator>(&application);
+    QString language = loadFirst(*own, environment, program);
+    if (language.isEmpty())
+        return {};
+    QCoreApplication::installTranslator(own.release());
+    auto qt = std::make_unique<QTranslator>(&application);
+    if (qt->load(QStringLiteral("qtbase_") + language,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt.release());
+    return language;
+}
+
+std::unique_ptr<QTranslator> loadTranslation(
+    const QProcessEnvironment &environment, const QString &program)
+{
+    auto translation = std::make_unique<QTranslator>();
+    if (loadFirst(*translation, environment, program).isEmpty())
+        return nullptr;
+    return translation;
+}
+
+std::function<std::string(const char *english)> textsOf(
+    std::shared_ptr<const QTranslator> translation, const char *context)
+{
+    return [translation = std::move(translation), context](const char *english) {
+        const QString text = translation ? translation->translate(context, english) : QString();
+        return text.isEmpty() ? std::string(english) : text.toStdString();
+    };
 }
 
 } // namespace tarnwick

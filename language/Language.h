@@ -4,8 +4,12 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace tarnwick {
 
@@ -22,5 +26,16 @@ QStringList playerLanguages(const QProcessEnvironment &environment);
 /// language installed, or "" for none. Called once, before the first window.
 QString installTranslations(
     QCoreApplication &application, const QProcessEnvironment &environment, const QString &program);
+
+/// The translation of `program` for the first of the player's languages that has one, as
+/// installTranslations picks it, loaded but not installed: it needs no application object, so
+/// what a program prints before it makes one speaks the player's language too. Null for none.
+std::unique_ptr<QTranslator> loadTranslation(
+    const QProcessEnvironment &environment, const QString &program);
+
+/// Looks an English text of `context` up in `translation` (null: none), as UTF-8; the English
+/// as it is where there is no translation of it.
+std::function<std::string(const char *english)> textsOf(
+    std::shared_ptr<const QTranslator> translation, const char *context);
 
 } // namespace tarnwick

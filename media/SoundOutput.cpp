@@ -350,7 +350,11 @@ SoundOutput::SoundOutput()
     if (const PulseLibrary *library = PulseLibrary::shared(error))
         shared = std::make_unique<Shared>(*library);
     else
-        std::fprintf(stderr, "Tarnwick: no sound: %s\n", error.c_str());
+        std::fprintf(stderr, "Tarnwick: %s\n",
+            QCoreApplication::translate("tarnwick::SoundOutput", "no sound: %1")
+                .arg(QString::fromLocal8Bit(error.c_str()))
+                .toLocal8Bit()
+                .constData());
 }
 
 SoundOutput::~SoundOutput() = default;

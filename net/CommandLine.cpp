@@ -3,6 +3,7 @@
 #include "net/CommandLine.h"
 
 #include "net/Protocol.h"
+#include "net/Texts.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -31,38 +32,47 @@ bool listed(auto &table, std::string_view name)
     return std::find(table.begin(), table.end(), name) != table.end();
 }
 
-std::string quoted(const std::string &text)
-{
-    return "\"" + text + "\"";
-}
-
 bool isIPv6Address(const std::string &text)
 {
     in6_addr scratch{};
     return inet_pton(AF_INET6, text.c_str(), &scratch) == 1;
 }
 
-/// HOST[:PORT] with an IPv6 address in brackets ("[::1]:47474"); a bare IPv6 address is taken
-/// whole, with the default port. Anything else with more colons is a host and a bad port.
-std::string parseJoinTarget(const std::string &text, StartOptions &options)
+std::string notAPort(const NetTexts &texts, const std::string &subject, const std::string &port)
 {
+    return formatText(texts,
+        NET_TEXT("tarnwick::net::CommandLine", "%1: \"%2\" is not a port (1 to 65535)"),
+        {subject, port});
+}
+
+/// HOST[:PORT] with an IPv6 address in brackets ("[::1]:47474"); a bare IPv6 address is taken
+/// whole, with the default port. Anything else with more colons is a host and a bad port. A
+/// message names `subject` first.
+std::string parseJoinTarget(const std::string &text, StartOptions &options,
+    const std::string &subject, const NetTexts &texts)
+{
+    const auto fail = [&](const char *english) { return formatText(texts, english, {subject}); };
     options.port = defaultPort;
     std::string portText;
     if (text.starts_with('[')) {
         const std::size_t close = text.find(']');
         if (close == std::string::npos)
-            return "--join " + text + ": the IPv6 address has no closing ']'";
+            return fail(
+                NET_TEXT("tarnwick::net::CommandLine", "%1: the IPv6 address has no closing ']'"));
         options.address = text.substr(1, close - 1);
         const std::string rest = text.substr(close + 1);
         if (!rest.empty()) {
             if (!rest.starts_with(':'))
-                return "--join " + text + ": expected ':PORT' after ']'";
+                return fail(
+                    NET_TEXT("tarnwick::net::CommandLine", "%1: expected ':PORT' after ']'"));
             portText = rest.substr(1);
             if (portText.empty())
-                return "--join " + text + ": the port is missing after ':'";
+                return fail(
+                    NET_TEXT("tarnwick::net::CommandLine", "%1: the port is missing after ':'"));
         }
         if (options.address.find(':') == std::string::npos)
-            return "--join " + text + ": only an IPv6 address goes in brackets";
+            return fail(NET_TEXT(
+                "tarnwick::net::CommandLine", "%1: only an IPv6 address goes in brackets"));
         // NOLINTNEXTLINE(bugprone-branch-clone): a bare IPv6 address, as given, like a name
     } else if (std::count(text.begin(), text.end(), ':') >= 2 && isIPv6Address(text)) {
         options.address = text;
@@ -70,30 +80,31 @@ std::string parseJoinTarget(const std::string &text, StartOptions &options)
         options.address = text.substr(0, colon);
         portText = text.substr(colon + 1);
         if (portText.empty())
-            return "--join " + text + ": the port is missing after ':'";
+            return fail(
+                NET_TEXT("tarnwick::net::CommandLine", "%1: the port is missing after ':'"));
     } else {
         options.address = text;
     }
     if (options.address.empty())
-        return "--join " + text + ": the host is missing";
+        return fail(NET_TEXT("tarnwick::net::CommandLine", "%1: the host is missing"));
     if (!portText.empty() && !parsePort(portText, options.port))
-        return "--join " + text + ": " + quoted(portText) + " is not a port (1 to 65535)";
+        return notAPort(texts, subject, portText);
     return {};
 }
 
 } // namespace
 
-std::string parseJoinAddress(const std::string &text, std::string &address, std::uint16_t &port)
+std::string parseJoinAddress(
+    const std::string &text, std::string &address, std::uint16_t &port, const NetTexts &texts)
 {
     StartOptions options;
-    std::string error = parseJoinTarget(text, options);
+    // The text alone names itself, not the option it comes with on the command line.
+    std::string error = parseJoinTarget(text, options, text, texts);
     if (error.empty()) {
         address = options.address;
         port = options.port;
     }
-    // The text alone, not the option it came with on the command line.
-    constexpr std::string_view option = "--join ";
-    return error.starts_with(option) ? error.substr(option.size()) : error;
+    return error;
 }
 
 std::size_t toolkitOptionLength(const std::vector<std::string> &arguments, std::size_t at)
@@ -126,7 +137,7 @@ bool parsePort(const std::string &text, std::uint16_t &port)
     return true;
 }
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
+ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments, const NetTexts &texts)
 {
     ParsedCommandLine parsed;
     StartOptions &options = parsed.options;
@@ -153,7 +164,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
         }
         if (argument == "--host" || argument == "--join") {
             if (options.mode != StartOptions::Mode::local)
-                return fail("only one of --host and --join may be given, once");
+                return fail(formatText(texts,
+                    NET_TEXT("tarnwick::net::CommandLine",
+                        "only one of --host and --join may be given, once"),
+                    {}));
         }
         if (argument == "--host") {
             options.mode = StartOptions::Mode::host;
@@ -162,8 +176,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
             if (i + 1 < arguments.size() && !arguments[i + 1].starts_with('-')) {
                 ++i;
                 if (!parsePort(arguments[i], options.port))
-                    return fail("--host " + arguments[i] + ": " + quoted(arguments[i])
-                        + " is not a port (1 to 65535)");
+                    return fail(notAPort(texts, "--host " + arguments[i], arguments[i]));
             }
         } else if (argument == "--join") {
             options.mode = StartOptions::Mode::join;
@@ -174,41 +187,56 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments)
                 continue;
             ++i;
             if (arguments[i].empty())
-                return fail("--join needs the host to join: --join HOST[:PORT]");
-            if (std::string error = parseJoinTarget(arguments[i], options); !error.empty())
+                return fail(formatText(texts,
+                    NET_TEXT("tarnwick::net::CommandLine",
+                        "--join needs the host to join: --join HOST[:PORT]"),
+                    {}));
+            if (std::string error
+                = parseJoinTarget(arguments[i], options, "--join " + arguments[i], texts);
+                !error.empty())
                 return fail(std::move(error));
         } else if (argument == "--no-upnp") {
             options.upnp = false;
         } else {
-            return fail("unknown argument " + quoted(argument) + " (see --help)");
+            return fail(formatText(texts,
+                NET_TEXT("tarnwick::net::CommandLine", "unknown argument \"%1\" (see --help)"),
+                {argument}));
         }
     }
     if (!options.upnp && options.mode != StartOptions::Mode::host)
-        return fail("--no-upnp goes with --host");
+        return fail(formatText(
+            texts, NET_TEXT("tarnwick::net::CommandLine", "--no-upnp goes with --host"), {}));
     return parsed;
 }
 
-std::string usageText(const std::string &program)
+std::string usageText(const std::string &program, const NetTexts &texts)
 {
-    const std::string port = std::to_string(defaultPort);
-    std::string text = "Usage: " + program
-        + " [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]\n";
-    text += "       " + program + " --help | --version\n\n";
-    text += "Without arguments both players share this computer's keyboard.\n\n";
-    text += "  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,\n";
-    text += "                     on UDP port PORT (default " + port + "); the local network's\n";
-    text += "                     router is asked (UPnP) to forward the port from the internet\n";
-    text += "  --no-upnp          with --host: do not ask the router\n";
-    text += "  --join [HOST[:PORT]]\n";
-    text += "                     play Player 2 in the match that HOST hosts; HOST is a name or\n";
-    text += "                     an IPv4 address (an IPv6 address is written in brackets,\n";
-    text += "                     [::1]:" + port
-        + ", but refused: ENet speaks IPv4 only); without\n";
-    text += "                     HOST a window lists the games found on the local network\n";
-    text += "  -h, --help         show this text\n";
-    text += "  -v, --version      show the game's version\n\n";
-    text += "Qt's own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.\n";
-    return text;
+    // One text, so that a translation can keep its own columns.
+    return formatText(texts,
+        NET_TEXT("tarnwick::net::CommandLine",
+            "Usage: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]\n"
+            "       %1 --help | --version\n\n"
+            "Without arguments both players share this computer's keyboard.\n\n"
+            "  --host [PORT]      play Player 1 here and wait for Player 2 on another "
+            "computer,\n"
+            "                     on UDP port PORT (default %2); the local network's\n"
+            "                     router is asked (UPnP) to forward the port from the "
+            "internet\n"
+            "  --no-upnp          with --host: do not ask the router\n"
+            "  --join [HOST[:PORT]]\n"
+            "                     play Player 2 in the match that HOST hosts; HOST is a "
+            "name or\n"
+            "                     an IPv4 address (an IPv6 address is written in "
+            "brackets,\n"
+            "                     [::1]:%2, but refused: ENet speaks IPv4 only); "
+            "without\n"
+            "                     HOST a window lists the games found on the local "
+            "network\n"
+            "  -h, --help         show this text\n"
+            "  -v, --version      show the game's version\n\n"
+            "Qt's own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to "
+            "Qt.\n"),
+        {program, std::to_string(defaultPort)});
 }
 
 std::string versionText()

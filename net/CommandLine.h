@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "net/Texts.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +11,10 @@
 // The game's command line: nothing for the local game, or one way to start network play.
 // Qt's own options (-platform, -style, -display, ...) are let through for QApplication.
 namespace tarnwick::net {
+
+/// The context under which the command line's messages and help are translated; each message
+/// goes through texts, when given.
+inline constexpr const char *commandLineTextContext = "tarnwick::net::CommandLine";
 
 struct StartOptions
 {
@@ -28,14 +34,16 @@ struct ParsedCommandLine
 };
 
 /// Reads the arguments after the program's name.
-ParsedCommandLine parseCommandLine(const std::vector<std::string> &arguments);
+ParsedCommandLine parseCommandLine(
+    const std::vector<std::string> &arguments, const NetTexts &texts = {});
 
 /// The text of --help.
-std::string usageText(const std::string &program);
+std::string usageText(const std::string &program, const NetTexts &texts = {});
 
 /// HOST[:PORT] as --join reads it (an IPv6 address in brackets); the port is defaultPort
 /// when none is given. Returns "" or why the text is no host to join (naming the text).
-std::string parseJoinAddress(const std::string &text, std::string &address, std::uint16_t &port);
+std::string parseJoinAddress(
+    const std::string &text, std::string &address, std::uint16_t &port, const NetTexts &texts = {});
 
 /// The text of --version: "Tarnwick 1.0.0" and a line break.
 std::string versionText();

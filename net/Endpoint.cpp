@@ -78,26 +78,32 @@ std::optional<std::uint32_t> lookUpIPv4(const std::string &name)
 }
 
 std::unique_ptr<Endpoint> Endpoint::listen(
-    std::uint16_t port, std::string &error, const std::string &bindAddress)
+    std::uint16_t port, std::string &error, const std::string &bindAddress, const NetTexts &texts)
 {
     if (!initialised()) {
-        error = "the network library could not start";
+        error = formatText(
+            texts, NET_TEXT("tarnwick::net::Endpoint", "the network library could not start"), {});
         return nullptr;
     }
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
     address.port = port;
     if (!bindAddress.empty() && enet_address_set_host_ip(&address, bindAddress.c_str()) != 0) {
-        error = "\"" + bindAddress + "\" is no IPv4 address";
+        error = formatText(
+            texts, NET_TEXT("tarnwick::net::Endpoint", "\"%1\" is no IPv4 address"), {bindAddress});
         return nullptr;
     }
     errno = 0;
     ENetHost *host = bounded(enet_host_create(&address, hostPeers, channelCount, 0, 0));
     if (!host) {
-        error = "cannot host on UDP port " + std::to_string(port) + ": "
-            + (errno == EADDRINUSE
-                    ? std::string("the port is in use (is another game hosting there?)")
-                    : std::strerror(errno));
+        const std::string why = errno == EADDRINUSE ? formatText(texts,
+                                    NET_TEXT("tarnwick::net::Endpoint",
+                                        "the port is in use (is another game hosting there?)"),
+                                    {})
+                                                    : std::strerror(errno);
+        error = formatText(texts,
+            NET_TEXT("tarnwick::net::Endpoint", "cannot host on UDP port %1: %2"),
+            {std::to_string(port), why});
         return nullptr;
     }
     std::unique_ptr<Endpoint> endpoint(new Endpoint);
@@ -105,21 +111,28 @@ std::unique_ptr<Endpoint> Endpoint::listen(
     return endpoint;
 }
 
-std::unique_ptr<Endpoint> Endpoint::connect(
-    const std::string &address, std::uint16_t port, std::string &error, std::uint32_t version)
+std::unique_ptr<Endpoint> Endpoint::connect(const std::string &address, std::uint16_t port,
+    std::string &error, std::uint32_t version, const NetTexts &texts)
 {
     if (!initialised()) {
-        error = "the network library could not start";
+        error = formatText(
+            texts, NET_TEXT("tarnwick::net::Endpoint", "the network library could not start"), {});
         return nullptr;
     }
     if (looksLikeIPv6(address)) {
-        error = "cannot join " + address
-            + ": network play speaks IPv4 only; give the host's IPv4 address or name";
+        error = formatText(texts,
+            NET_TEXT("tarnwick::net::Endpoint",
+                "cannot join %1: network play speaks IPv4 only; give the host's IPv4 "
+                "address or name"),
+            {address});
         return nullptr;
     }
     const std::optional<std::uint32_t> ipv4 = lookUpIPv4(address);
     if (!ipv4) {
-        error = "cannot join \"" + address + "\": the name does not resolve to an IPv4 address";
+        error = formatText(texts,
+            NET_TEXT("tarnwick::net::Endpoint",
+                "cannot join \"%1\": the name does not resolve to an IPv4 address"),
+            {address});
         return nullptr;
     }
     ENetAddress target{};
@@ -127,7 +140,9 @@ std::unique_ptr<Endpoint> Endpoint::connect(
     target.port = port;
     ENetHost *host = bounded(enet_host_create(nullptr, 1, channelCount, 0, 0));
     if (!host) {
-        error = "cannot open a network socket: " + std::string(std::strerror(errno));
+        error = formatText(texts,
+            NET_TEXT("tarnwick::net::Endpoint", "cannot open a network socket: %1"),
+            {std::strerror(errno)});
         return nullptr;
     }
     // The version travels with the connection request, so a host of another version can
@@ -135,7 +150,8 @@ std::unique_ptr<Endpoint> Endpoint::connect(
     ENetPeer *peer = enet_host_connect(host, &target, channelCount, version);
     if (!peer) {
         enet_host_destroy(host);
-        error = "cannot start a connection to \"" + address + "\"";
+        error = formatText(texts,
+            NET_TEXT("tarnwick::net::Endpoint", "cannot start a connection to \"%1\""), {address});
         return nullptr;
     }
     std::unique_ptr<Endpoint> endpoint(new Endpoint);

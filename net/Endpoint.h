@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/Protocol.h"
+#include "net/Texts.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,9 @@ struct _ENetHost;
 struct _ENetPeer;
 
 namespace tarnwick::net {
+
+/// The context under which the sockets' messages are translated.
+inline constexpr const char *endpointTextContext = "tarnwick::net::Endpoint";
 
 /// The IPv4 address, in network byte order as ENet keeps it, that a name or dotted address
 /// stands for; none when it does not resolve. "localhost" and names ending in ".localhost"
@@ -26,14 +30,15 @@ class Endpoint
 {
 public:
     /// The host's socket on the port, on every IPv4 address, or only on bindAddress when one
-    /// is given. Port 0 takes a free port (see port()). Null with a message on failure.
-    static std::unique_ptr<Endpoint> listen(
-        std::uint16_t port, std::string &error, const std::string &bindAddress = {});
+    /// is given. Port 0 takes a free port (see port()). Null with a message on failure, worded
+    /// through texts when given.
+    static std::unique_ptr<Endpoint> listen(std::uint16_t port, std::string &error,
+        const std::string &bindAddress = {}, const NetTexts &texts = {});
     /// The guest's socket, and the start of its connection to the host. Null with a message
     /// when the name does not resolve or no socket can be had. The version is the one the
     /// guest announces; only tests announce another.
     static std::unique_ptr<Endpoint> connect(const std::string &address, std::uint16_t port,
-        std::string &error, std::uint32_t version = protocolVersion);
+        std::string &error, std::uint32_t version = protocolVersion, const NetTexts &texts = {});
 
     ~Endpoint();
     Endpoint(const Endpoint &) = delete;

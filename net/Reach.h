@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "net/Texts.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
-
-/// Marks an English text of the caption for the translators' tools, which read it as they read
-/// QT_TRANSLATE_NOOP; the text itself is unchanged. The context is always reachTextContext.
-#define NET_TEXT(context, english) english
 
 // How a hosting game tells its player where a guest finds it. Plain C++.
 namespace tarnwick::net {
@@ -17,9 +14,8 @@ namespace tarnwick::net {
 /// The context under which the caption's texts are translated.
 inline constexpr const char *reachTextContext = "tarnwick::net::Reach";
 
-/// Looks an English text of the caption up in the player's language; the window passes one,
-/// and without one the English stays as it is.
-using ReachTexts = std::function<std::string(const char *english)>;
+/// The caption's texts, looked up under reachTextContext.
+using ReachTexts = NetTexts;
 
 /// The caption names at most this many local addresses; a computer on more networks than
 /// that is found by the join window anyway.
@@ -31,7 +27,9 @@ inline constexpr std::size_t captionAddresses = 2;
 std::string waitingCaption(const std::vector<std::string> &addresses, std::uint16_t port,
     const std::string &internetAddress, const ReachTexts &texts = {});
 
-/// The one line on standard error when the router forwards nothing; hosting goes on.
-std::string routerFailureLine(const std::string &why, std::uint16_t port);
+/// The one line on standard error when the router forwards nothing; hosting goes on. Its
+/// wording goes through texts, when given; the program's name in front stays.
+std::string routerFailureLine(
+    const std::string &why, std::uint16_t port, const ReachTexts &texts = {});
 
 } // namespace tarnwick::net

@@ -27,6 +27,15 @@ struct Startup
 inline constexpr int badArgumentStatus = 2;
 inline constexpr int networkStatus = 1;
 
-Startup prepareStart(const std::vector<std::string> &arguments, const std::string &program);
+/// The texts of the start, each looked up under its own context: the command line's messages
+/// and help (commandLineTextContext), and the socket's (endpointTextContext).
+struct StartTexts
+{
+    NetTexts commandLine;
+    NetTexts endpoint;
+};
+
+Startup prepareStart(const std::vector<std::string> &arguments, const std::string &program,
+    const StartTexts &texts = {});
 
 } // namespace tarnwick::net

@@ -40,6 +40,12 @@ QStringList networkAddresses()
     return addresses;
 }
 
+/// The caption's and the router's wording in the player's language.
+std::string reachTexts(const char *english)
+{
+    return QCoreApplication::translate(net::reachTextContext, english).toStdString();
+}
+
 } // namespace
 
 HostLink::HostLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session)
@@ -72,10 +78,8 @@ void HostLink::showWaiting()
     else if (link->isConnected())
         p2.setNetCaption(tr("Player 2 has joined, waiting for a name..."));
     else
-        p2.setNetCaption(QString::fromStdString(net::waitingCaption(toStrings(localAddresses),
-            link->port(), internetAddress.toStdString(), [](const char *english) {
-                return QCoreApplication::translate(net::reachTextContext, english).toStdString();
-            })));
+        p2.setNetCaption(QString::fromStdString(net::waitingCaption(
+            toStrings(localAddresses), link->port(), internetAddress.toStdString(), reachTexts)));
 }
 
 void HostLink::forwardPort(std::unique_ptr<net::RouterPort> router)
@@ -86,8 +90,8 @@ void HostLink::forwardPort(std::unique_ptr<net::RouterPort> router)
         showWaiting();
     });
     connect(routerPort.get(), &net::RouterPort::failed, this, [this](const QString &why) {
-        std::fprintf(
-            stderr, "%s\n", net::routerFailureLine(why.toStdString(), link->port()).c_str());
+        std::fprintf(stderr, "%s\n",
+            net::routerFailureLine(why.toStdString(), link->port(), reachTexts).c_str());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "screens/Product.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,18 @@ QString sentence(const std::string &message)
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text + QLatin1Char('.');
+}
+
+/// A typed address's errors in the player's language.
+std::string addressTexts(const char *english)
+{
+    return QCoreApplication::translate(net::commandLineTextContext, english).toStdString();
+}
+
+/// Why the host cannot be joined, in the player's language.
+std::string endpointTexts(const char *english)
+{
+    return QCoreApplication::translate(net::endpointTextContext, english).toStdString();
 }
 
 QSettings settings()
@@ -109,6 +122,8 @@ void JoinWindow::showGames()
     QListWidgetItem *pickedAgain = nullptr;
     QListWidgetItem *firstFitting = nullptr;
     for (const net::FoundGame &game : finder.games()) {
+        // A game without a name shows the question mark, which reads the same in every
+        // language the game speaks: a mark, not a word to translate.
         const QString name = QString::fromStdU16String(game.name);
         QString text = QStringLiteral("%1 - %2").arg(
             name.isEmpty() ? QStringLiteral("?") : name, target(game));
@@ -153,7 +168,8 @@ void JoinWindow::join()
     }
     std::string host;
     std::uint16_t hostPort = 0;
-    if (const std::string error = net::parseJoinAddress(text.toStdString(), host, hostPort);
+    if (const std::string error
+        = net::parseJoinAddress(text.toStdString(), host, hostPort, addressTexts);
         !error.empty()) {
         lblDisStatus->setText(QString::fromStdString(error) + QLatin1Char('.'));
         return;
@@ -187,8 +203,8 @@ std::unique_ptr<net::Endpoint> JoinWindow::pickAndConnect(QString &address)
         if (window.exec() != QDialog::Accepted)
             return nullptr;
         std::string error;
-        auto endpoint
-            = net::Endpoint::connect(window.address().toStdString(), window.port(), error);
+        auto endpoint = net::Endpoint::connect(window.address().toStdString(), window.port(), error,
+            net::protocolVersion, endpointTexts);
         if (endpoint) {
             address = window.address();
             return endpoint;

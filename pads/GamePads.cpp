@@ -4,6 +4,8 @@
 
 #include "pads/SdlLibrary.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -48,6 +50,16 @@ std::string identityOf(const SdlLibrary &sdl, SDL_Joystick *joystick)
         identity += std::string("/") + serial;
     return identity;
 }
+/// The one line on standard error when the pads cannot be used; the game goes on without them.
+void padsOff(const char *why)
+{
+    std::fprintf(stderr, "Tarnwick: %s\n",
+        QCoreApplication::translate("tarnwick::GamePads", "game pads are off: %1")
+            .arg(QString::fromLocal8Bit(why))
+            .toLocal8Bit()
+            .constData());
+}
+
 } // namespace
 
 GamePads::GamePads(MatchVars &v, QObject *parent) : QObject(parent), padSlots(v)
@@ -55,7 +67,7 @@ GamePads::GamePads(MatchVars &v, QObject *parent) : QObject(parent), padSlots(v)
     std::string error;
     sdl = SdlLibrary::shared(error);
     if (sdl == nullptr) {
-        std::fprintf(stderr, "Tarnwick: game pads are off: %s\n", error.c_str());
+        padsOff(error.c_str());
         return;
     }
     // The game's window belongs to another toolkit, so SDL never sees it focused.
@@ -65,7 +77,7 @@ GamePads::GamePads(MatchVars &v, QObject *parent) : QObject(parent), padSlots(v)
     // South is the bottom face button on every pad, whatever its label says.
     sdl->SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (sdl->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "Tarnwick: game pads are off: %s\n", sdl->SDL_GetError());
+        padsOff(sdl->SDL_GetError());
         return;
     }
     sdlRunning = true;

@@ -7,13 +7,15 @@
 #include <string_view>
 
 /// Marks an English text of the core for the translators' tools, which read it as they read
-/// QT_TRANSLATE_NOOP; the text itself is unchanged. The context is always "RemovalRun".
+/// QT_TRANSLATE_NOOP; the text itself is unchanged. The context is "RemovalRun" for the removal
+/// run's texts and "Startup" for the errors of reading the trailer.
 #define RUN_TEXT(context, english) english
 
 namespace tarnwick {
 
-/// The texts the core shows, in the player's language. The window looks each English text up;
-/// without a translation, and in the core's own tests, the English stays as it is.
+/// The texts of one context the core shows, in the player's language. The window looks each
+/// English text up; without a translation, and in the core's own tests, the English stays as
+/// it is.
 class RunTexts
 {
 public:

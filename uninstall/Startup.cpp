@@ -22,26 +22,27 @@ std::string fileName(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string readField(
-    std::ifstream &in, const std::string &path, std::streamoff offset, std::size_t length)
+std::string readField(std::ifstream &in, const std::string &path, std::streamoff offset,
+    std::size_t length, const RunTexts &texts)
 {
     std::string field(length, fieldPad);
     in.seekg(offset);
     in.read(field.data(), static_cast<std::streamsize>(length));
     if (!in || static_cast<std::size_t>(in.gcount()) != length)
-        throw UninstallError(
-            ErrorNumber::executableUnreadable, "cannot read the trailer of " + path);
+        throw UninstallError(ErrorNumber::executableUnreadable,
+            texts.format(RUN_TEXT("Startup", "cannot read the trailer of %1"), {path}));
     return field;
 }
 
-std::string decodeField(std::string field, const std::string &path, const char *name)
+/// `damaged` names the field: "the title field of the trailer of %1 is missing or damaged:
+/// %2", with the path and why.
+std::string decodeField(
+    std::string field, const std::string &path, const char *damaged, const RunTexts &texts)
 {
     try {
-        Descramble(field);
+        Descramble(field, trailerSeed, texts);
     } catch (const UninstallError &e) {
-        throw UninstallError(e.number(),
-            "the " + std::string(name) + " field of the trailer of " + path
-                + " is missing or damaged: " + e.description());
+        throw UninstallError(e.number(), texts.format(damaged, {path, e.description()}));
     }
     return removeCarriageReturns(field);
 }
@@ -70,7 +71,7 @@ std::string resolvedPath(const std::string &path)
     return out;
 }
 
-UninstallVars readStartup(const std::string &startPath)
+UninstallVars readStartup(const std::string &startPath, const RunTexts &texts)
 {
     // Links resolved, so that the folder prefix is the install's folder and the self-removal
     // names the file itself, never a link to it.
@@ -82,23 +83,29 @@ UninstallVars readStartup(const std::string &startPath)
     std::ifstream in(vars.strExePath, std::ios::binary);
     if (!in)
         throw UninstallError(ErrorNumber::executableUnreadable,
-            "cannot open " + vars.strExePath + ": " + std::strerror(errno));
+            texts.format(RUN_TEXT("Startup", "cannot open %1: %2"),
+                {vars.strExePath, std::strerror(errno)}));
     in.seekg(0, std::ios::end);
     const std::streamoff length = in.tellg();
     if (!in || length < 0)
-        throw UninstallError(
-            ErrorNumber::executableUnreadable, "cannot read the length of " + vars.strExePath);
+        throw UninstallError(ErrorNumber::executableUnreadable,
+            texts.format(RUN_TEXT("Startup", "cannot read the length of %1"), {vars.strExePath}));
     if (length < static_cast<std::streamoff>(trailerLength))
         throw UninstallError(ErrorNumber::executableTooShort,
-            vars.strExePath + " is " + std::to_string(length)
-                + " bytes long, shorter than its 80-byte trailer");
+            texts.format(
+                RUN_TEXT("Startup", "%1 is %2 bytes long, shorter than its 80-byte trailer"),
+                {vars.strExePath, std::to_string(length)}));
 
     const std::string title
-        = readField(in, vars.strExePath, length - titleFieldLength, titleFieldLength);
-    vars.strTitle = decodeField(title, vars.strExePath, "title");
+        = readField(in, vars.strExePath, length - titleFieldLength, titleFieldLength, texts);
+    vars.strTitle = decodeField(title, vars.strExePath,
+        RUN_TEXT("Startup", "the title field of the trailer of %1 is missing or damaged: %2"),
+        texts);
     const std::string folder
-        = readField(in, vars.strExePath, length - trailerLength, folderFieldLength);
-    vars.strInfoDir = decodeField(folder, vars.strExePath, "folder");
+        = readField(in, vars.strExePath, length - trailerLength, folderFieldLength, texts);
+    vars.strInfoDir = decodeField(folder, vars.strExePath,
+        RUN_TEXT("Startup", "the folder field of the trailer of %1 is missing or damaged: %2"),
+        texts);
 
     vars.strInfoPath = folderPrefix(exePath) + vars.strInfoDir + std::string(infoFileSuffix);
     return vars;

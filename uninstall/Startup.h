@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "uninstall/RunTexts.h"
 #include "uninstall/UninstallVars.h"
 
 #include <string>
@@ -22,7 +23,8 @@ std::string resolvedPath(const std::string &path);
 /// Reads and decodes the trailer of the executable at `startPath` (the running program's own
 /// path, links resolved here) and fills all four texts and the executable's identity. Title
 /// field first, then folder field. Throws UninstallError when the file cannot be read, is
-/// shorter than the trailer, or a field does not decode.
-UninstallVars readStartup(const std::string &startPath);
+/// shorter than the trailer, or a field does not decode, its description worded through texts
+/// (context "Startup").
+UninstallVars readStartup(const std::string &startPath, const RunTexts &texts = RunTexts());
 
 } // namespace tarnwick

@@ -28,12 +28,13 @@ std::string quoted(std::string_view name)
 
 } // namespace
 
-std::string Descramble(std::string &text, std::int16_t seed)
+std::string Descramble(std::string &text, std::int16_t seed, const RunTexts &texts)
 {
     if (text.size() > maxScrambledLength)
         throw UninstallError(ErrorNumber::textTooLong,
-            "a scrambled text of " + std::to_string(text.size())
-                + " characters is longer than 32767");
+            texts.format(
+                RUN_TEXT("Startup", "a scrambled text of %1 characters is longer than 32767"),
+                {std::to_string(text.size())}));
     std::string work;
     work.reserve(text.size());
     int previous = seed;
@@ -41,8 +42,9 @@ std::string Descramble(std::string &text, std::int16_t seed)
         const int decoded = codeOf(text[i]) - previous;
         if (decoded < minCode || decoded > maxCode)
             throw UninstallError(ErrorNumber::trailerDamaged,
-                "character " + std::to_string(i + 1) + " of " + std::to_string(text.size())
-                    + " decodes to " + std::to_string(decoded) + ", outside 0 to 255");
+                texts.format(
+                    RUN_TEXT("Startup", "character %1 of %2 decodes to %3, outside 0 to 255"),
+                    {std::to_string(i + 1), std::to_string(text.size()), std::to_string(decoded)}));
         previous = decoded;
         work.push_back(static_cast<char>(decoded));
     }

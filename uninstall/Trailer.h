@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "uninstall/RunTexts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,8 +25,10 @@ constexpr std::size_t maxScrambledLength = 32767;
 
 /// Decodes `text` in place and returns the result: from the right, each code minus the decoded
 /// code to its right, the chain starting at `seed`. Throws UninstallError (TrailerDamaged) when
-/// a step leaves 0 to 255, leaving `text` unchanged; TextTooLong above 32,767 characters.
-std::string Descramble(std::string &text, std::int16_t seed = trailerSeed);
+/// a step leaves 0 to 255, leaving `text` unchanged; TextTooLong above 32,767 characters. The
+/// description is worded through texts (context "Startup").
+std::string Descramble(
+    std::string &text, std::int16_t seed = trailerSeed, const RunTexts &texts = RunTexts());
 
 /// The inverse of Descramble for one field: `value` padded with carriage returns to
 /// `fieldLength`, then each code plus the code to its right, the last plus `seed`. Throws

@@ -3,6 +3,7 @@
 #include "screens/app/StartUp.h"
 
 #include "media/SpriteSheet.h"
+#include "net/Texts.h"
 #include "screens/Controls.h"
 
 #include <QString>
@@ -73,32 +74,48 @@ const char *option(int argc, char **argv, const char *name)
 
 } // namespace
 
-std::string DisplayGuard::failureLine(const char *program, int argc, char **argv)
+std::string DisplayGuard::failureLine(
+    const char *program, int argc, char **argv, const net::NetTexts &texts)
 {
     const char *platform = option(argc, argv, "-platform");
     if (platform == nullptr)
         platform = std::getenv("QT_QPA_PLATFORM");
     std::string kind = platform != nullptr && *platform != '\0' ? platform : "xcb";
     kind = kind.substr(0, kind.find_first_of(":;"));
-    const std::string start = std::string(program) + ": cannot open ";
+    const std::string start = std::string(program) + ": ";
     if (kind == "xcb") {
         const char *display = option(argc, argv, "-display");
         if (display == nullptr)
             display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0')
-            return start + "a display: DISPLAY is not set";
-        return start + "the X display \"" + display + "\"";
+            return start
+                + net::formatText(texts,
+                    QT_TRANSLATE_NOOP(
+                        "tarnwick::DisplayGuard", "cannot open a display: DISPLAY is not set"),
+                    {});
+        return start
+            + net::formatText(texts,
+                QT_TRANSLATE_NOOP("tarnwick::DisplayGuard", "cannot open the X display \"%1\""),
+                {display});
     }
     if (kind == "wayland") {
         const char *display = std::getenv("WAYLAND_DISPLAY");
-        return start + "the Wayland display \"" + (display ? display : "wayland-0") + "\"";
+        return start
+            + net::formatText(texts,
+                QT_TRANSLATE_NOOP(
+                    "tarnwick::DisplayGuard", "cannot open the Wayland display \"%1\""),
+                {display ? display : "wayland-0"});
     }
-    return start + "a display: no display platform \"" + kind + "\" could be started";
+    return start
+        + net::formatText(texts,
+            QT_TRANSLATE_NOOP("tarnwick::DisplayGuard",
+                "cannot open a display: no display platform \"%1\" could be started"),
+            {kind});
 }
 
-DisplayGuard::DisplayGuard(const char *program, int argc, char **argv)
+DisplayGuard::DisplayGuard(const char *program, int argc, char **argv, const net::NetTexts &texts)
 {
-    failure = failureLine(program, argc, argv);
+    failure = failureLine(program, argc, argv, texts);
     previousHandler = qInstallMessageHandler(holdOrFail);
 }
 

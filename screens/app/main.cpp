@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QSysInfo>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -23,10 +24,16 @@
 
 int main(int argc, char *argv[])
 {
+    // What is printed before the application object exists speaks the player's language too:
+    // the translation is read now; the application object installs the same one below.
+    const std::shared_ptr<const QTranslator> early = tarnwick::loadTranslation(
+        QProcessEnvironment::systemEnvironment(), QStringLiteral("tarnwick"));
     // The command line is read, and a network match's socket opened, before any window: a bad
     // argument, a port in use or a name that does not resolve ends the program here.
     tarnwick::net::Startup start
-        = tarnwick::net::prepareStart(std::vector<std::string>(argv + 1, argv + argc), "tarnwick");
+        = tarnwick::net::prepareStart(std::vector<std::string>(argv + 1, argv + argc), "tarnwick",
+            {tarnwick::textsOf(early, tarnwick::net::commandLineTextContext),
+                tarnwick::textsOf(early, tarnwick::net::endpointTextContext)});
     if (start.exitNow) {
         std::fputs(start.output.c_str(), stdout);
         std::fputs(start.error.c_str(), stderr);
@@ -35,7 +42,8 @@ int main(int argc, char *argv[])
     // The font configuration is read while the pictures are loaded and the application object
     // connects to the display.
     tarnwick::EarlyLoader loader;
-    std::optional<tarnwick::DisplayGuard> guard(std::in_place, "tarnwick", argc, argv);
+    std::optional<tarnwick::DisplayGuard> guard(std::in_place, "tarnwick", argc, argv,
+        tarnwick::textsOf(early, tarnwick::DisplayGuard::textContext));
     QApplication app(argc, argv);
     guard.reset();
     loader.wait();

@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set</source>
+        <translation>kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>kann die X-Anzeige „%1“ nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <translation>kann die Wayland-Anzeige „%1“ nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot open a display: no display platform &quot;%1&quot; could be started</source>
+        <translation>kann keine Anzeige öffnen: die Anzeigeplattform „%1“ ließ sich nicht starten</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GameHost</name>
     <message>
         <source>Overflow</source>
@@ -108,6 +127,13 @@
     <message>
         <source>Subscript out of range</source>
         <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>Gamepads sind aus: %1</translation>
     </message>
 </context>
 <context>
@@ -302,6 +328,133 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>kein Ton: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::CommandLine</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
+        <translation>%1: „%2“ ist kein Port (1 bis 65535)</translation>
+    </message>
+    <message>
+        <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
+        <translation>%1: „]“ fehlt nach der IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>
+        <translation>%1: nach „]“ sollte „:PORT“ folgen</translation>
+    </message>
+    <message>
+        <source>%1: the port is missing after &apos;:&apos;</source>
+        <translation>%1: nach „:“ fehlt der Port</translation>
+    </message>
+    <message>
+        <source>%1: only an IPv6 address goes in brackets</source>
+        <translation>%1: nur eine IPv6-Adresse steht in eckigen Klammern</translation>
+    </message>
+    <message>
+        <source>%1: the host is missing</source>
+        <translation>%1: der Host fehlt</translation>
+    </message>
+    <message>
+        <source>only one of --host and --join may be given, once</source>
+        <translation>nur eine der Optionen --host und --join ist erlaubt, und nur einmal</translation>
+    </message>
+    <message>
+        <source>--join needs the host to join: --join HOST[:PORT]</source>
+        <translation>--join braucht den Host, dem beigetreten wird: --join HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see --help)</source>
+        <translation>unbekanntes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--no-upnp goes with --host</source>
+        <translation>--no-upnp gehört zu --host</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]
+       %1 --help | --version
+
+Without arguments both players share this computer&apos;s keyboard.
+
+  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,
+                     on UDP port PORT (default %2); the local network&apos;s
+                     router is asked (UPnP) to forward the port from the internet
+  --no-upnp          with --host: do not ask the router
+  --join [HOST[:PORT]]
+                     play Player 2 in the match that HOST hosts; HOST is a name or
+                     an IPv4 address (an IPv6 address is written in brackets,
+                     [::1]:%2, but refused: ENet speaks IPv4 only); without
+                     HOST a window lists the games found on the local network
+  -h, --help         show this text
+  -v, --version      show the game&apos;s version
+
+Qt&apos;s own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.
+</source>
+        <translation>Aufruf: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT-OPTIONEN]
+        %1 --help | --version
+
+Ohne Argumente teilen sich beide Spieler die Tastatur dieses Computers.
+
+  --host [PORT]      hier Spieler 1 spielen und auf Spieler 2 an einem anderen
+                     Computer warten, an UDP-Port PORT (Vorgabe %2); der Router
+                     des lokalen Netzwerks wird gebeten (UPnP), den Port aus dem
+                     Internet weiterzuleiten
+  --no-upnp          mit --host: den Router nicht darum bitten
+  --join [HOST[:PORT]]
+                     Spieler 2 in der Partie spielen, die HOST ausrichtet; HOST ist
+                     ein Name oder eine IPv4-Adresse (eine IPv6-Adresse steht in
+                     eckigen Klammern, [::1]:%2, wird aber abgelehnt: ENet spricht
+                     nur IPv4); ohne HOST listet ein Fenster die im lokalen
+                     Netzwerk gefundenen Spiele auf
+  -h, --help         diesen Text zeigen
+  -v, --version      die Version des Spiels zeigen
+
+Qts eigene Optionen (-platform NAME, -style NAME, -display DISPLAY, ...) gehen an Qt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>die Netzwerkbibliothek ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>„%1“ ist keine IPv4-Adresse</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>der Port ist belegt (hostet dort schon ein anderes Spiel?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>kann nicht an UDP-Port %1 hosten: %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>kann %1 nicht beitreten: Netzwerkspiele sprechen nur IPv4; gib die IPv4-Adresse oder den Namen des Hosts an</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>kann „%1“ nicht beitreten: der Name ergibt keine IPv4-Adresse</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>kann keinen Netzwerk-Socket öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>kann keine Verbindung zu „%1“ beginnen</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::Reach</name>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
@@ -318,6 +471,10 @@
     <message>
         <source>Waiting for Player 2 at %1, port %2...</source>
         <translation>Warte auf Spieler 2 unter %1, Port %2...</translation>
+    </message>
+    <message>
+        <source>the router forwards no port (%1); hosting goes on, and players on the internet can join once UDP port %2 is forwarded to this computer by hand</source>
+        <translation>der Router leitet keinen Port weiter (%1); das Hosten geht weiter, und Spieler aus dem Internet können beitreten, sobald UDP-Port %2 von Hand an diesen Computer weitergeleitet ist</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set</source>
+        <translation>no se puede abrir una pantalla: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>no se puede abrir la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <translation>no se puede abrir la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>cannot open a display: no display platform &quot;%1&quot; could be started</source>
+        <translation>no se puede abrir una pantalla: no se pudo iniciar la plataforma de pantalla «%1»</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GameHost</name>
     <message>
         <source>Overflow</source>
@@ -108,6 +127,13 @@
     <message>
         <source>Subscript out of range</source>
         <translation>Índice fuera de rango</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>los mandos están desactivados: %1</translation>
     </message>
 </context>
 <context>
@@ -302,6 +328,134 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>sin sonido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::CommandLine</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
+        <translation>%1: «%2» no es un puerto (de 1 a 65535)</translation>
+    </message>
+    <message>
+        <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
+        <translation>%1: falta «]» tras la dirección IPv6</translation>
+    </message>
+    <message>
+        <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>
+        <translation>%1: se esperaba «:PORT» tras «]»</translation>
+    </message>
+    <message>
+        <source>%1: the port is missing after &apos;:&apos;</source>
+        <translation>%1: falta el puerto después de «:»</translation>
+    </message>
+    <message>
+        <source>%1: only an IPv6 address goes in brackets</source>
+        <translation>%1: solo una dirección IPv6 va entre corchetes</translation>
+    </message>
+    <message>
+        <source>%1: the host is missing</source>
+        <translation>%1: falta el anfitrión</translation>
+    </message>
+    <message>
+        <source>only one of --host and --join may be given, once</source>
+        <translation>solo se puede indicar una de --host y --join, y una sola vez</translation>
+    </message>
+    <message>
+        <source>--join needs the host to join: --join HOST[:PORT]</source>
+        <translation>--join necesita el anfitrión al que unirse: --join HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see --help)</source>
+        <translation>argumento desconocido «%1» (consulta --help)</translation>
+    </message>
+    <message>
+        <source>--no-upnp goes with --host</source>
+        <translation>--no-upnp va con --host</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]
+       %1 --help | --version
+
+Without arguments both players share this computer&apos;s keyboard.
+
+  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,
+                     on UDP port PORT (default %2); the local network&apos;s
+                     router is asked (UPnP) to forward the port from the internet
+  --no-upnp          with --host: do not ask the router
+  --join [HOST[:PORT]]
+                     play Player 2 in the match that HOST hosts; HOST is a name or
+                     an IPv4 address (an IPv6 address is written in brackets,
+                     [::1]:%2, but refused: ENet speaks IPv4 only); without
+                     HOST a window lists the games found on the local network
+  -h, --help         show this text
+  -v, --version      show the game&apos;s version
+
+Qt&apos;s own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.
+</source>
+        <translation>Uso: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [OPCIONES DE QT]
+     %1 --help | --version
+
+Sin argumentos, los dos jugadores comparten el teclado de este ordenador.
+
+  --host [PORT]      jugar aquí como jugador 1 y esperar al jugador 2 en otro
+                     ordenador, en el puerto UDP PORT (por defecto %2); se pide
+                     al router de la red local (UPnP) que redirija el puerto
+                     desde internet
+  --no-upnp          con --host: no pedírselo al router
+  --join [HOST[:PORT]]
+                     jugar como jugador 2 en la partida que aloja HOST; HOST es
+                     un nombre o una dirección IPv4 (una dirección IPv6 se
+                     escribe entre corchetes, [::1]:%2, pero se rechaza: ENet
+                     solo habla IPv4); sin HOST, una ventana muestra las
+                     partidas encontradas en la red local
+  -h, --help         mostrar este texto
+  -v, --version      mostrar la versión del juego
+
+Las opciones propias de Qt (-platform NOMBRE, -style NOMBRE, -display PANTALLA,
+...) van a Qt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>no se pudo iniciar la biblioteca de red</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>«%1» no es una dirección IPv4</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>el puerto está ocupado (¿ya hay otra partida alojada ahí?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>no se puede alojar en el puerto UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>no se puede unir a %1: el juego en red solo usa IPv4; indica la dirección IPv4 o el nombre del anfitrión</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>no se puede unir a «%1»: el nombre no corresponde a ninguna dirección IPv4</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>no se puede abrir una conexión de red: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>no se puede iniciar una conexión con «%1»</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::Reach</name>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
@@ -318,6 +472,10 @@
     <message>
         <source>Waiting for Player 2 at %1, port %2...</source>
         <translation>Esperando al jugador 2 en %1, puerto %2...</translation>
+    </message>
+    <message>
+        <source>the router forwards no port (%1); hosting goes on, and players on the internet can join once UDP port %2 is forwarded to this computer by hand</source>
+        <translation>el router no redirige ningún puerto (%1); la partida sigue abierta, y los jugadores de internet podrán unirse en cuanto el puerto UDP %2 se redirija a mano a este ordenador</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set</source>
+        <translation>impossible d’ouvrir un affichage : DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>impossible d’ouvrir l’affichage X « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <translation>impossible d’ouvrir l’affichage Wayland « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot open a display: no display platform &quot;%1&quot; could be started</source>
+        <translation>impossible d’ouvrir un affichage : la plateforme d’affichage « %1 » n’a pas pu démarrer</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GameHost</name>
     <message>
         <source>Overflow</source>
@@ -108,6 +127,13 @@
     <message>
         <source>Subscript out of range</source>
         <translation>Indice hors limites</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>manettes désactivées : %1</translation>
     </message>
 </context>
 <context>
@@ -302,6 +328,134 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>pas de son : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::CommandLine</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
+        <translation>%1 : « %2 » n’est pas un port (1 à 65535)</translation>
+    </message>
+    <message>
+        <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
+        <translation>%1 : « ] » manque après l’adresse IPv6</translation>
+    </message>
+    <message>
+        <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>
+        <translation>%1 : « :PORT » attendu après « ] »</translation>
+    </message>
+    <message>
+        <source>%1: the port is missing after &apos;:&apos;</source>
+        <translation>%1 : le port manque après « : »</translation>
+    </message>
+    <message>
+        <source>%1: only an IPv6 address goes in brackets</source>
+        <translation>%1 : seule une adresse IPv6 s’écrit entre crochets</translation>
+    </message>
+    <message>
+        <source>%1: the host is missing</source>
+        <translation>%1 : l’hôte manque</translation>
+    </message>
+    <message>
+        <source>only one of --host and --join may be given, once</source>
+        <translation>une seule des options --host et --join peut être donnée, une seule fois</translation>
+    </message>
+    <message>
+        <source>--join needs the host to join: --join HOST[:PORT]</source>
+        <translation>--join a besoin de l’hôte à rejoindre : --join HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see --help)</source>
+        <translation>argument inconnu « %1 » (voir --help)</translation>
+    </message>
+    <message>
+        <source>--no-upnp goes with --host</source>
+        <translation>--no-upnp va avec --host</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]
+       %1 --help | --version
+
+Without arguments both players share this computer&apos;s keyboard.
+
+  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,
+                     on UDP port PORT (default %2); the local network&apos;s
+                     router is asked (UPnP) to forward the port from the internet
+  --no-upnp          with --host: do not ask the router
+  --join [HOST[:PORT]]
+                     play Player 2 in the match that HOST hosts; HOST is a name or
+                     an IPv4 address (an IPv6 address is written in brackets,
+                     [::1]:%2, but refused: ENet speaks IPv4 only); without
+                     HOST a window lists the games found on the local network
+  -h, --help         show this text
+  -v, --version      show the game&apos;s version
+
+Qt&apos;s own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.
+</source>
+        <translation>Usage : %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [OPTIONS QT]
+        %1 --help | --version
+
+Sans argument, les deux joueurs se partagent le clavier de cet ordinateur.
+
+  --host [PORT]      jouer ici le joueur 1 et attendre le joueur 2 sur un autre
+                     ordinateur, sur le port UDP PORT (par défaut %2) ; le routeur
+                     du réseau local est prié (UPnP) de rediriger le port depuis
+                     Internet
+  --no-upnp          avec --host : ne rien demander au routeur
+  --join [HOST[:PORT]]
+                     jouer le joueur 2 dans la partie qu’héberge HOST ; HOST est
+                     un nom ou une adresse IPv4 (une adresse IPv6 s’écrit entre
+                     crochets, [::1]:%2, mais est refusée : ENet ne parle
+                     qu’IPv4) ; sans HOST, une fenêtre liste les parties
+                     trouvées sur le réseau local
+  -h, --help         afficher ce texte
+  -v, --version      afficher la version du jeu
+
+Les options propres à Qt (-platform NOM, -style NOM, -display ÉCRAN, ...) vont à
+Qt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>la bibliothèque réseau n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>« %1 » n’est pas une adresse IPv4</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>le port est occupé (une autre partie est-elle déjà hébergée là ?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>impossible d’héberger sur le port UDP %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>impossible de rejoindre %1 : le jeu en réseau ne parle qu’IPv4 ; donnez l’adresse IPv4 ou le nom de l’hôte</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>impossible de rejoindre « %1 » : ce nom ne correspond à aucune adresse IPv4</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>impossible d’ouvrir une connexion réseau : %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>impossible d’établir une connexion vers « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::Reach</name>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
@@ -318,6 +472,10 @@
     <message>
         <source>Waiting for Player 2 at %1, port %2...</source>
         <translation>En attente du joueur 2 à %1, port %2...</translation>
+    </message>
+    <message>
+        <source>the router forwards no port (%1); hosting goes on, and players on the internet can join once UDP port %2 is forwarded to this computer by hand</source>
+        <translation>le routeur ne redirige aucun port (%1) ; la partie reste ouverte, et les joueurs sur Internet pourront la rejoindre une fois le port UDP %2 redirigé à la main vers cet ordinateur</translation>
     </message>
 </context>
 <context>

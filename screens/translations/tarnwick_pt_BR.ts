@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set</source>
+        <translation>não é possível abrir uma tela: DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>não é possível abrir a tela X “%1”</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display &quot;%1&quot;</source>
+        <translation>não é possível abrir a tela Wayland “%1”</translation>
+    </message>
+    <message>
+        <source>cannot open a display: no display platform &quot;%1&quot; could be started</source>
+        <translation>não é possível abrir uma tela: a plataforma de tela “%1” não pôde ser iniciada</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::GameHost</name>
     <message>
         <source>Overflow</source>
@@ -108,6 +127,13 @@
     <message>
         <source>Subscript out of range</source>
         <translation>Índice fora do intervalo</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::GamePads</name>
+    <message>
+        <source>game pads are off: %1</source>
+        <translation>controles desativados: %1</translation>
     </message>
 </context>
 <context>
@@ -302,6 +328,134 @@
     </message>
 </context>
 <context>
+    <name>tarnwick::SoundOutput</name>
+    <message>
+        <source>no sound: %1</source>
+        <translation>sem som: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::CommandLine</name>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port (1 to 65535)</source>
+        <translation>%1: “%2” não é uma porta (1 a 65535)</translation>
+    </message>
+    <message>
+        <source>%1: the IPv6 address has no closing &apos;]&apos;</source>
+        <translation>%1: falta o “]” que fecha o endereço IPv6</translation>
+    </message>
+    <message>
+        <source>%1: expected &apos;:PORT&apos; after &apos;]&apos;</source>
+        <translation>%1: esperava-se “:PORT” depois de “]”</translation>
+    </message>
+    <message>
+        <source>%1: the port is missing after &apos;:&apos;</source>
+        <translation>%1: falta a porta depois de “:”</translation>
+    </message>
+    <message>
+        <source>%1: only an IPv6 address goes in brackets</source>
+        <translation>%1: só um endereço IPv6 vai entre colchetes</translation>
+    </message>
+    <message>
+        <source>%1: the host is missing</source>
+        <translation>%1: falta o host</translation>
+    </message>
+    <message>
+        <source>only one of --host and --join may be given, once</source>
+        <translation>só uma das opções --host e --join pode ser dada, e uma única vez</translation>
+    </message>
+    <message>
+        <source>--join needs the host to join: --join HOST[:PORT]</source>
+        <translation>--join precisa do host em que entrar: --join HOST[:PORT]</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see --help)</source>
+        <translation>argumento desconhecido “%1” (veja --help)</translation>
+    </message>
+    <message>
+        <source>--no-upnp goes with --host</source>
+        <translation>--no-upnp acompanha --host</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [QT OPTIONS]
+       %1 --help | --version
+
+Without arguments both players share this computer&apos;s keyboard.
+
+  --host [PORT]      play Player 1 here and wait for Player 2 on another computer,
+                     on UDP port PORT (default %2); the local network&apos;s
+                     router is asked (UPnP) to forward the port from the internet
+  --no-upnp          with --host: do not ask the router
+  --join [HOST[:PORT]]
+                     play Player 2 in the match that HOST hosts; HOST is a name or
+                     an IPv4 address (an IPv6 address is written in brackets,
+                     [::1]:%2, but refused: ENet speaks IPv4 only); without
+                     HOST a window lists the games found on the local network
+  -h, --help         show this text
+  -v, --version      show the game&apos;s version
+
+Qt&apos;s own options (-platform NAME, -style NAME, -display DISPLAY, ...) go to Qt.
+</source>
+        <translation>Uso: %1 [--host [PORT] [--no-upnp] | --join [HOST[:PORT]]] [OPÇÕES DO QT]
+     %1 --help | --version
+
+Sem argumentos, os dois jogadores dividem o teclado deste computador.
+
+  --host [PORT]      jogar aqui como Jogador 1 e aguardar o Jogador 2 em outro
+                     computador, na porta UDP PORT (padrão %2); o roteador da
+                     rede local é solicitado (UPnP) a encaminhar a porta vinda
+                     da internet
+  --no-upnp          com --host: não pedir nada ao roteador
+  --join [HOST[:PORT]]
+                     jogar como Jogador 2 na partida que HOST hospeda; HOST é um
+                     nome ou um endereço IPv4 (um endereço IPv6 é escrito entre
+                     colchetes, [::1]:%2, mas é recusado: o ENet só fala IPv4);
+                     sem HOST, uma janela lista os jogos encontrados na rede
+                     local
+  -h, --help         mostrar este texto
+  -v, --version      mostrar a versão do jogo
+
+As opções próprias do Qt (-platform NOME, -style NOME, -display TELA, ...) vão
+para o Qt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::net::Endpoint</name>
+    <message>
+        <source>the network library could not start</source>
+        <translation>não foi possível iniciar a biblioteca de rede</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no IPv4 address</source>
+        <translation>“%1” não é um endereço IPv4</translation>
+    </message>
+    <message>
+        <source>the port is in use (is another game hosting there?)</source>
+        <translation>a porta está em uso (outro jogo já está hospedado nela?)</translation>
+    </message>
+    <message>
+        <source>cannot host on UDP port %1: %2</source>
+        <translation>não é possível hospedar na porta UDP %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join %1: network play speaks IPv4 only; give the host&apos;s IPv4 address or name</source>
+        <translation>não é possível entrar em %1: o jogo em rede só usa IPv4; informe o endereço IPv4 ou o nome do host</translation>
+    </message>
+    <message>
+        <source>cannot join &quot;%1&quot;: the name does not resolve to an IPv4 address</source>
+        <translation>não é possível entrar em “%1”: o nome não corresponde a nenhum endereço IPv4</translation>
+    </message>
+    <message>
+        <source>cannot open a network socket: %1</source>
+        <translation>não é possível abrir uma conexão de rede: %1</translation>
+    </message>
+    <message>
+        <source>cannot start a connection to &quot;%1&quot;</source>
+        <translation>não é possível iniciar uma conexão com “%1”</translation>
+    </message>
+</context>
+<context>
     <name>tarnwick::net::Reach</name>
     <message>
         <source>Waiting for Player 2 to join on port %1...</source>
@@ -318,6 +472,10 @@
     <message>
         <source>Waiting for Player 2 at %1, port %2...</source>
         <translation>Aguardando o Jogador 2 em %1, porta %2...</translation>
+    </message>
+    <message>
+        <source>the router forwards no port (%1); hosting goes on, and players on the internet can join once UDP port %2 is forwarded to this computer by hand</source>
+        <translation>o roteador não encaminha nenhuma porta (%1); a partida continua aberta, e jogadores pela internet poderão entrar quando a porta UDP %2 for encaminhada manualmente para este computador</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -150,6 +151,31 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadLineTest,
         BadLineCase{"join_empty_brackets", {"--join", "[]"},
             "--join []: only an IPv6 address goes in brackets"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST_P(BadLineTest, IsWordedThroughTheTextsInOnePiece)
+{
+    // A translation that marks each text it is asked for: the whole message is one text, and
+    // what it names stays as it is.
+    const NetTexts marked = [](const char *english) { return "\u00bb" + std::string(english); };
+    EXPECT_EQ(parseCommandLine(GetParam().arguments, marked).error, "\u00bb" + GetParam().error);
+}
+
+TEST(CommandLineTexts, ATranslationPutsWhatItNamesInItsOwnOrder)
+{
+    const std::map<std::string, std::string> german{
+        {"%1: \"%2\" is not a port (1 to 65535)", "„%2“ ist kein Port (1 bis 65535): %1"},
+        {"%1: the host is missing", "%1: der Host fehlt"}};
+    const NetTexts texts = [&german](const char *english) { return german.at(english); };
+    EXPECT_EQ(parseCommandLine({"--host", "0"}, texts).error,
+        "„0“ ist kein Port (1 bis 65535): --host 0");
+    std::string address;
+    std::uint16_t port = 0;
+    EXPECT_EQ(parseJoinAddress("a:99999", address, port, texts),
+        "„99999“ ist kein Port (1 bis 65535): a:99999");
+    EXPECT_EQ(parseJoinAddress(":1", address, port, texts), ":1: der Host fehlt");
+    const NetTexts usage = [](const char *) { return std::string("Aufruf: %1, Port %2, %3"); };
+    EXPECT_EQ(usageText("tarnwick", usage), "Aufruf: tarnwick, Port 47474, %3");
+}
 
 TEST(JoinAddress, ReadsAsJoinDoesAndNamesOnlyTheText)
 {

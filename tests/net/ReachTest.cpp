@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
-// The host's waiting caption: its English wording, and its wording through a translation.
+// The host's waiting caption and the router's line: their English wording, and their wording
+// through a translation.
 #include "net/Reach.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,17 @@ TEST(WaitingCaption, TakesItsWordingFromTheTexts)
         "Port 5000, unter 10.0.0.2 oder 10.0.0.3: warte auf Spieler 2...");
     EXPECT_EQ(waitingCaption({"10.0.0.2"}, 5000, "100.128.0.7", texts),
         "Warte auf Spieler 2 unter 10.0.0.2, Port 5000; aus dem Internet unter 100.128.0.7...");
+}
+
+TEST(RouterFailureLine, NamesWhyAndThePortAndTakesItsWordingFromTheTexts)
+{
+    EXPECT_EQ(routerFailureLine("no router answered", 5000),
+        "tarnwick: the router forwards no port (no router answered); hosting goes on, and "
+        "players on the internet can join once UDP port 5000 is forwarded to this computer by "
+        "hand");
+    // The program's name stays in front of the translated wording.
+    const ReachTexts texts = [](const char *) { return std::string("Port %2: %1"); };
+    EXPECT_EQ(routerFailureLine("kein Router", 5000, texts), "tarnwick: Port 5000: kein Router");
 }
 
 TEST(WaitingCaption, LeavesAPercentSignInAnAddressAsItIs)

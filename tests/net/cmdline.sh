@@ -58,6 +58,19 @@ expect name_does_not_resolve 1 - \
     '^tarnwick: cannot join "no-such-host.invalid": the name does not resolve' \
     --join no-such-host.invalid:5000
 expect ipv6_refused 1 - 'IPv4 only' --join '[::1]'
+# What is printed before any window speaks the player's language; C keeps the English.
+LANGUAGE=de LANG=de_DE.UTF-8 expect help_in_german 0 \
+    '^Aufruf: tarnwick \[--host \[PORT\] \[--no-upnp\] \| --join \[HOST\[:PORT\]\]\]' - --help
+LANGUAGE=de LANG=de_DE.UTF-8 expect unknown_argument_in_german 2 - \
+    '^tarnwick: unbekanntes Argument „--serve“ \(siehe --help\)$' --serve
+LANGUAGE=de LANG=de_DE.UTF-8 expect no_display_in_german 1 - \
+    '^tarnwick: kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt$' --join
+LANGUAGE=de LANG=de_DE.UTF-8 expect name_does_not_resolve_in_german 1 - \
+    '^tarnwick: kann „no-such-host.invalid“ nicht beitreten: der Name ergibt keine IPv4-Adresse$' \
+    --join no-such-host.invalid:5000
+LANGUAGE=de LC_ALL=C expect help_under_c 0 '^Usage: tarnwick \[--host' - --help
+LANGUAGE=de LC_ALL=C expect unknown_argument_under_c 2 - \
+    '^tarnwick: unknown argument "--serve" \(see --help\)$' --serve
 
 # A first game hosting on the default port, then a second one asking for the same port. The
 # first is told its platform and style on the command line, as Qt's own options: with no

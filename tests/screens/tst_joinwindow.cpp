@@ -3,6 +3,7 @@
 // The join window against a real hosting game: run by tests/net/discovery.sh in a network
 // namespace joined by a veth pair to another, where `tarnwick --host` runs at 10.77.0.1.
 // Nothing leaves the two namespaces; every broadcast stays on the pair.
+#include "net/CommandLine.h"
 #include "net/DiscoveryAnswers.h"
 #include "net/Session.h"
 #include "netplay/JoinWindow.h"
@@ -230,6 +231,40 @@ private slots:
         for (QPushButton *button : w.findChildren<QPushButton *>()) {
             if (button->width() < button->sizeHint().width())
                 cut << button->text();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+
+        // Each kind of address the window refuses, named in the player's language in the room
+        // the status line has, or in no more lines than the English takes.
+        auto *field = part<QComboBox>(&w, "txtAddress");
+        const auto lines = [status](const QString &text) {
+            QLabel label(text);
+            label.setFont(status->font());
+            label.setWordWrap(true);
+            return label.heightForWidth(status->width()) / status->fontMetrics().lineSpacing();
+        };
+        const int room = status->height() / status->fontMetrics().lineSpacing();
+        for (const char *typed : {"box.lan:99999", "box.lan:", ":5000", "[::1", "[::1]x",
+                 "[::1]:", "[192.168.100.200]:65535"}) {
+            std::string host;
+            std::uint16_t port = 0;
+            const QString inEnglish
+                = QString::fromStdString(net::parseJoinAddress(typed, host, port)) + '.';
+            field->setFocus();
+            field->lineEdit()->setText(QString::fromLatin1(typed));
+            QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+            QVERIFY(w.isVisible());
+            const QString said = status->text();
+            if (language.isEmpty())
+                QCOMPARE(said, inEnglish);
+            else
+                QVERIFY2(
+                    said != inEnglish && said.startsWith(QLatin1String(typed)), qPrintable(said));
+            if (lines(said) > std::max(room, lines(inEnglish)))
+                cut << QStringLiteral("%1 (%2 lines, room for %3)")
+                           .arg(said)
+                           .arg(lines(said))
+                           .arg(room);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     }

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
 #include "tests/uninstall/TempDir.h"
+#include "tests/uninstall/TestScramble.h"
+#include "uninstall/Startup.h"
+#include "uninstall/window/ErrorReport.h"
 #include "uninstall/window/UninstallWindow.h"
 
 #include <QApplication>
@@ -10,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -369,6 +374,101 @@ TEST_P(TranslatedWindowTest, everyTextFitsItsControl)
             outcome.kept.assign(keptOfEach.begin(), keptOfEach.begin() + kept);
             fits(finished(translated), finished(tarnwick::RunTexts()), leftSomethingHeight);
         }
+    }
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QStringLiteral("\n")).toStdString();
+}
+
+/// The error readStartup reports for the file at `path`, its texts through `texts`.
+tarnwick::UninstallError startupError(const std::string &path, const tarnwick::RunTexts &texts)
+{
+    try {
+        tarnwick::readStartup(path, texts);
+    } catch (const tarnwick::UninstallError &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error for " << path;
+    return {tarnwick::ErrorNumber{}, ""};
+}
+
+/// The text and the box of an error report, as the player sees them.
+struct ShownReport
+{
+    QString text;
+    int lines = 0; ///< of the label, at the width the box gives it
+    bool cut = true;
+    QSize box;
+};
+
+ShownReport showReport(const tarnwick::UninstallError &error)
+{
+    ShownReport shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            shown.text = label->text();
+            const int lineHeight = QFontMetrics(label->font()).lineSpacing();
+            shown.lines = label->heightForWidth(label->width()) / lineHeight;
+            shown.cut = label->heightForWidth(label->width()) > label->height()
+                || label->sizeHint().width() > label->width();
+        }
+        shown.box = box->size();
+        box->accept();
+    });
+    tarnwick::reportError(error);
+    return shown;
+}
+
+TEST_P(TranslatedWindowTest, everyErrorReportIsTranslatedAndFitsItsBox)
+{
+    // Each error a player can meet: at the start, from the file the uninstaller is, and at
+    // Finish, when it cannot remove itself.
+    dir.write("short", std::string(79, 'x'));
+    dir.write("noTrailer", std::string(4096, '\0'));
+    dir.write("damagedFolder",
+        std::string(4096, 'x') + std::string(30, '\x01') + testscramble::scramble("T", 50));
+    const std::string where = dir.str() + "/";
+    const auto errors = [&](const tarnwick::RunTexts &startTexts,
+                            const tarnwick::RunTexts &finishTexts) {
+        std::vector<tarnwick::UninstallError> made;
+        for (const char *file : {"missing", "short", "noTrailer", "damagedFolder"})
+            made.push_back(startupError(where + file, startTexts));
+        made.emplace_back(tarnwick::ErrorNumber::selfNotRemoved,
+            finishTexts.format("cannot remove %1: %2", {where + "uninstall", "Permission denied"}));
+        return made;
+    };
+    const std::vector<tarnwick::UninstallError> inEnglish
+        = errors(tarnwick::RunTexts(), tarnwick::RunTexts());
+    std::vector<ShownReport> englishShown;
+    englishShown.reserve(inEnglish.size());
+    for (const tarnwick::UninstallError &error : inEnglish)
+        englishShown.push_back(showReport(error));
+
+    const Translation translation(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(translation.loaded);
+    const std::vector<tarnwick::UninstallError> translated
+        = errors(tarnwick::TranslatedTexts("Startup"), tarnwick::TranslatedTexts("RemovalRun"));
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QStringList misfits;
+    for (std::size_t i = 0; i < translated.size(); ++i) {
+        const ShownReport shown = showReport(translated[i]);
+        EXPECT_EQ(translated[i].number(), inEnglish[i].number());
+        EXPECT_EQ(englishShown[i].text, QString::fromStdString(inEnglish[i].report()));
+        if (*GetParam() == '\0')
+            EXPECT_EQ(shown.text, englishShown[i].text);
+        else
+            EXPECT_NE(shown.text.section(QLatin1Char(' '), 2),
+                englishShown[i].text.section(QLatin1Char(' '), 2))
+                << "not translated: " << shown.text.toStdString();
+        // The whole text in its box, in the lines the English takes and one more at most.
+        if (shown.cut || shown.lines > englishShown[i].lines + 1
+            || shown.box.width() > screen.width() || shown.box.height() > screen.height())
+            misfits << QStringLiteral("%1 (%2 lines, English %3)")
+                           .arg(shown.text)
+                           .arg(shown.lines)
+                           .arg(englishShown[i].lines);
     }
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QStringLiteral("\n")).toStdString();
 }

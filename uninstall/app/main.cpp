@@ -40,7 +40,8 @@ int main(int argc, char *argv[])
     tarnwick::UninstallVars vars;
     try {
         vars = tarnwick::readStartup(
-            QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+            QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+            tarnwick::TranslatedTexts("Startup"));
     } catch (const tarnwick::UninstallError &e) {
         // Before any window: nothing has been touched yet.
         tarnwick::reportError(e);

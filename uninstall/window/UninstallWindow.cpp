@@ -179,8 +179,7 @@ void UninstallWindow::setNoCaption(const std::string &caption)
 
 std::string UninstallWindow::translated(const char *english) const
 {
-    // Back into the 8-bit encoding that local() reads the run's texts in.
-    return QCoreApplication::translate("RemovalRun", english).toLocal8Bit().toStdString();
+    return TranslatedTexts("RemovalRun").translated(english);
 }
 
 void UninstallWindow::processEvents()
@@ -274,7 +273,8 @@ int UninstallWindow::removeOwnExecutable()
         break;
     case SelfRemoval::Kind::failed: {
         const UninstallError error(ErrorNumber::selfNotRemoved,
-            "cannot remove " + state.strExePath + ": " + std::strerror(done.error));
+            format(RUN_TEXT("RemovalRun", "cannot remove %1: %2"),
+                {state.strExePath, std::strerror(done.error)}));
         reportError(error);
         return static_cast<int>(error.number());
     }

@@ -99,6 +99,52 @@
         <source>line too long</source>
         <translation>Zeile zu lang</translation>
     </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 lässt sich nicht entfernen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot read the trailer of %1</source>
+        <translation>der Anhang von %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the length of %1</source>
+        <translation>die Länge von %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes long, shorter than its 80-byte trailer</source>
+        <translation>%1 ist %2 Byte lang, kürzer als sein 80 Byte langer Anhang</translation>
+    </message>
+    <message>
+        <source>the title field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>das Titelfeld im Anhang von %1 fehlt oder ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>the folder field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>das Ordnerfeld im Anhang von %1 fehlt oder ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>a scrambled text of %1 characters is longer than 32767</source>
+        <translation>ein verschlüsselter Text mit %1 Zeichen ist länger als 32767</translation>
+    </message>
+    <message>
+        <source>character %1 of %2 decodes to %3, outside 0 to 255</source>
+        <translation>Zeichen %1 von %2 ergibt %3, außerhalb von 0 bis 255</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ErrorReport</name>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>

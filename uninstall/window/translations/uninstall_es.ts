@@ -99,6 +99,52 @@
         <source>line too long</source>
         <translation>línea demasiado larga</translation>
     </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot read the trailer of %1</source>
+        <translation>no se puede leer el bloque final de %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the length of %1</source>
+        <translation>no se puede leer el tamaño de %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes long, shorter than its 80-byte trailer</source>
+        <translation>%1 mide %2 bytes, menos que su bloque final de 80 bytes</translation>
+    </message>
+    <message>
+        <source>the title field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>el campo del título en el bloque final de %1 falta o está dañado: %2</translation>
+    </message>
+    <message>
+        <source>the folder field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>el campo de la carpeta en el bloque final de %1 falta o está dañado: %2</translation>
+    </message>
+    <message>
+        <source>a scrambled text of %1 characters is longer than 32767</source>
+        <translation>un texto cifrado de %1 caracteres supera los 32767</translation>
+    </message>
+    <message>
+        <source>character %1 of %2 decodes to %3, outside 0 to 255</source>
+        <translation>el carácter %1 de %2 da %3, fuera de 0 a 255</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ErrorReport</name>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>

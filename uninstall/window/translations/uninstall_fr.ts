@@ -99,6 +99,52 @@
         <source>line too long</source>
         <translation>ligne trop longue</translation>
     </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot read the trailer of %1</source>
+        <translation>impossible de lire le bloc final de %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read the length of %1</source>
+        <translation>impossible de lire la taille de %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes long, shorter than its 80-byte trailer</source>
+        <translation>%1 fait %2 octets, moins que son bloc final de 80 octets</translation>
+    </message>
+    <message>
+        <source>the title field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>le champ du titre dans le bloc final de %1 manque ou est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>the folder field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>le champ du dossier dans le bloc final de %1 manque ou est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>a scrambled text of %1 characters is longer than 32767</source>
+        <translation>un texte brouillé de %1 caractères dépasse 32767</translation>
+    </message>
+    <message>
+        <source>character %1 of %2 decodes to %3, outside 0 to 255</source>
+        <translation>le caractère %1 sur %2 donne %3, hors de 0 à 255</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ErrorReport</name>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erreur %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>

@@ -99,6 +99,52 @@
         <source>line too long</source>
         <translation>linha longa demais</translation>
     </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>não é possível remover %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot read the trailer of %1</source>
+        <translation>não é possível ler o bloco final de %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the length of %1</source>
+        <translation>não é possível ler o tamanho de %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes long, shorter than its 80-byte trailer</source>
+        <translation>%1 tem %2 bytes, menos que seu bloco final de 80 bytes</translation>
+    </message>
+    <message>
+        <source>the title field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>o campo do título no bloco final de %1 está ausente ou danificado: %2</translation>
+    </message>
+    <message>
+        <source>the folder field of the trailer of %1 is missing or damaged: %2</source>
+        <translation>o campo da pasta no bloco final de %1 está ausente ou danificado: %2</translation>
+    </message>
+    <message>
+        <source>a scrambled text of %1 characters is longer than 32767</source>
+        <translation>um texto embaralhado de %1 caracteres passa de 32767</translation>
+    </message>
+    <message>
+        <source>character %1 of %2 decodes to %3, outside 0 to 255</source>
+        <translation>o caractere %1 de %2 resulta em %3, fora de 0 a 255</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ErrorReport</name>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::UninstallWindow</name>
