@@ -20,7 +20,7 @@ constexpr const char *mappingName = "Tarnwick";
 constexpr const char *protocolName = "UDP";
 /// UPnP's "the port is forwarded to another computer already".
 constexpr int conflictInMappingEntry = 718;
-/// UPnP's "this router keeps mappings only until they are removed": a lease of 0 is all it takes.
+/// UPnP's "this router keeps mappings only until they are removed": it takes only a lease of 0.
 constexpr int onlyPermanentLeasesSupported = 725;
 
 /// Whether the search's multicast group has a route: without one, miniupnpc's search only
