@@ -6,14 +6,10 @@
 #include "net/Texts.h"
 #include "screens/Controls.h"
 
-#include <QString>
 #include <QtGlobal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
-#include <vector>
 
 namespace tarnwick {
 
@@ -37,31 +33,6 @@ void EarlyLoader::wait()
 
 namespace {
 
-struct HeldMessage
-{
-    QtMsgType type;
-    std::string category, file, function;
-    int line;
-    QString text;
-};
-
-QtMessageHandler previousHandler = nullptr;
-std::vector<HeldMessage> held;
-std::string failure;
-
-void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        // Qt would abort next; this is the only fatal message while the guard is up.
-        std::fprintf(stderr, "%s\n", failure.c_str());
-        std::fflush(stderr);
-        _exit(1);
-    }
-    held.push_back(HeldMessage{type, context.category ? context.category : "",
-        context.file ? context.file : "", context.function ? context.function : "", context.line,
-        text});
-}
-
 // Qt's own options, which name the platform and the display before the environment does.
 const char *option(int argc, char **argv, const char *name)
 {
@@ -74,7 +45,7 @@ const char *option(int argc, char **argv, const char *name)
 
 } // namespace
 
-std::string DisplayGuard::failureLine(
+std::string displayFailureLine(
     const char *program, int argc, char **argv, const net::NetTexts &texts)
 {
     const char *platform = option(argc, argv, "-platform");
@@ -111,23 +82,6 @@ std::string DisplayGuard::failureLine(
             QT_TRANSLATE_NOOP("tarnwick::DisplayGuard",
                 "cannot open a display: no display platform \"%1\" could be started"),
             {kind});
-}
-
-DisplayGuard::DisplayGuard(const char *program, int argc, char **argv, const net::NetTexts &texts)
-{
-    failure = failureLine(program, argc, argv, texts);
-    previousHandler = qInstallMessageHandler(holdOrFail);
-}
-
-DisplayGuard::~DisplayGuard()
-{
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage &m : held) {
-        const QMessageLogContext context(
-            m.file.c_str(), m.line, m.function.c_str(), m.category.c_str());
-        qt_message_output(m.type, context, m.text);
-    }
-    held.clear();
 }
 
 } // namespace tarnwick

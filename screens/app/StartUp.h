@@ -27,25 +27,10 @@ private:
     std::thread fonts;
 };
 
-/// Held over the making of the application object: when no display can be opened, Qt's own
-/// advice (reinstall the program) gives way to one line naming the display that was tried, on
-/// the error output, and the program ends with status 1. Qt's other messages of that time
-/// are passed on once the object is made. The line goes through texts
-/// ("tarnwick::DisplayGuard"), when given: no translator can be installed yet.
-class DisplayGuard
-{
-public:
-    DisplayGuard(const char *program, int argc, char **argv, const net::NetTexts &texts = {});
-    ~DisplayGuard();
-    /// The context of the line's texts.
-    static constexpr const char *textContext = "tarnwick::DisplayGuard";
-
-    DisplayGuard(const DisplayGuard &) = delete;
-    DisplayGuard &operator=(const DisplayGuard &) = delete;
-
-    /// The line for a display that could not be opened, as the guard prints it.
-    static std::string failureLine(
-        const char *program, int argc, char **argv, const net::NetTexts &texts = {});
-};
+/// The game's line for a display that could not be opened, as its DisplayGuard prints it: the
+/// platform and the display Qt's own options or the environment name. Its texts go through
+/// texts (DisplayGuard::textContext), when given.
+std::string displayFailureLine(
+    const char *program, int argc, char **argv, const net::NetTexts &texts = {});
 
 } // namespace tarnwick

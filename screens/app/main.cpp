@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnwick developers
 // SPDX-License-Identifier: MIT
+#include "display/DisplayGuard.h"
 #include "language/Language.h"
 #include "net/DiscoveryAnswers.h"
 #include "net/PortMapper.h"
@@ -42,8 +43,9 @@ int main(int argc, char *argv[])
     // The font configuration is read while the pictures are loaded and the application object
     // connects to the display.
     tarnwick::EarlyLoader loader;
-    std::optional<tarnwick::DisplayGuard> guard(std::in_place, "tarnwick", argc, argv,
-        tarnwick::textsOf(early, tarnwick::DisplayGuard::textContext));
+    std::optional<tarnwick::DisplayGuard> guard(std::in_place,
+        tarnwick::displayFailureLine(
+            "tarnwick", argc, argv, tarnwick::textsOf(early, tarnwick::DisplayGuard::textContext)));
     QApplication app(argc, argv);
     guard.reset();
     loader.wait();

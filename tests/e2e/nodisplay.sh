@@ -3,13 +3,16 @@
 # SPDX-License-Identifier: MIT
 # Both programs started where no display can be opened: no DISPLAY at all, a display that
 # nothing answers on, a display platform that does not exist. Each must end with status 1 and
-# one line that names the display it tried, not Qt's abort and its advice to reinstall.
+# one line that names the display it tried, not Qt's abort and its advice to reinstall; in the
+# player's language, and in English under a C locale.
 set -euo pipefail
 : "${TARNWICK_BIN:?}" "${UNINSTALL_BIN:?}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-nodisplay.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export HOME="$work" XDG_RUNTIME_DIR="$work"
 unset WAYLAND_DISPLAY
+# English unless a case names a language.
+unset LANGUAGE LC_ALL LC_MESSAGES LANG
 
 # A display number with no server behind it.
 free=900
@@ -24,6 +27,8 @@ cases=(
     "uninstall|-u DISPLAY QT_QPA_PLATFORM=xcb|display \"\""
     "uninstall|DISPLAY=:$free QT_QPA_PLATFORM=xcb|\":$free\""
     "uninstall|DISPLAY=:$free QT_QPA_PLATFORM=nosuch|nosuch"
+    "uninstall|DISPLAY=:$free QT_QPA_PLATFORM=xcb LANGUAGE=de LANG=de_DE.UTF-8|: kann die Anzeige „:$free“ nicht öffnen (Plattform xcb)"
+    "uninstall|DISPLAY=:$free QT_QPA_PLATFORM=xcb LANGUAGE=de LC_ALL=C|: cannot open the display \":$free\" (platform xcb)"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r program settings expected <<<"$c"

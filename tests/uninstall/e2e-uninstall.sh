@@ -99,15 +99,16 @@ removed_listing() { # removed_listing ROOT
 }
 
 # start_uninstaller ROOT WORKING_DIR [COMMAND...]: starts ROOT's uninstaller from that folder,
-# through COMMAND when given; sets pid and wid.
+# through COMMAND when given; sets pid and wid. Its window is the one titled $title.
+title='^Uninstall Tarnwick$'
 start_uninstaller() {
     local root=$1 cwd=$2
     shift 2
     (cd "$cwd" && exec "$@" "$root/game/uninstall") 2>"$root.stderr" &
     pid=$!
     started+=("$pid")
-    wait_for 30 has_window '^Uninstall Tarnwick$' || fail "no window: $(cat "$root.stderr")"
-    wid=$(window_of '^Uninstall Tarnwick$')
+    wait_for 30 has_window "$title" || fail "no window: $(cat "$root.stderr")"
+    wid=$(window_of "$title")
 }
 click() { xdotool mousemove --window "$wid" "$1" "$buttons_y" click 1; }
 # finish: clicks "Finish" until the uninstaller has ended (clicks before the finished state
@@ -202,12 +203,24 @@ while run from elsewhere it held:
 $elsewhere_after"
 done
 
-echo "== another file, or a link to one, in the uninstaller's place at Finish"
+echo "== another file, or a link to one, in the uninstaller's place at Finish (under C, in German)"
 for kind in file link; do
     root="$work/replaced-$kind"
     make_tree "$root"
     printf 'a new program\n' >"$work/new-$kind"
-    start_uninstaller "$root" "$home"
+    # The line saying so is in the player's language: English under a C locale whatever
+    # LANGUAGE says, German where it is asked for.
+    exe=$(realpath "$root/game/uninstall")
+    if [ "$kind" = file ]; then
+        language=(env LANGUAGE=de LC_ALL=C)
+        said="uninstall: $exe is no longer this uninstaller; it stays"
+    else
+        language=(env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8)
+        title='^Tarnwick deinstallieren$'
+        said="uninstall: $exe ist nicht mehr dieses Deinstallationsprogramm; die Datei bleibt"
+    fi
+    start_uninstaller "$root" "$home" "${language[@]}"
+    title='^Uninstall Tarnwick$'
     click "$yes_x"
     wait_for 60 test ! -e "$root/game/info" || fail "$kind: the removal run did not reach its end"
     if [ "$kind" = file ]; then
@@ -223,8 +236,7 @@ for kind in file link; do
     temp_clean || fail "$kind: something was left: $(temp_listing)"
     [ "$(cat "$root/game/uninstall")" = "a new program" ] || fail "$kind: the new file was deleted"
     [ "$(cat "$work/new-$kind")" = "a new program" ] || fail "$kind: the link's target changed"
-    grep -q 'is no longer this uninstaller; it stays' "$root.stderr" ||
-        fail "$kind: no word of what stayed: $(cat "$root.stderr")"
+    grep -qxF "$said" "$root.stderr" || fail "$kind: no word of what stayed: $(cat "$root.stderr")"
 done
 
 echo "== No right after the start"

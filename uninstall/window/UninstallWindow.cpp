@@ -268,8 +268,10 @@ int UninstallWindow::removeOwnExecutable()
         break;
     case SelfRemoval::Kind::notTheSameFile:
         // Someone put another file there: it is theirs and stays.
-        std::fprintf(stderr, "uninstall: %s is no longer this uninstaller; it stays\n",
-            state.strExePath.c_str());
+        std::fprintf(stderr, "uninstall: %s\n",
+            format(RUN_TEXT("RemovalRun", "%1 is no longer this uninstaller; it stays"),
+                {state.strExePath})
+                .c_str());
         break;
     case SelfRemoval::Kind::failed: {
         const UninstallError error(ErrorNumber::selfNotRemoved,

@@ -103,6 +103,10 @@
         <source>cannot remove %1: %2</source>
         <translation>%1 lässt sich nicht entfernen: %2</translation>
     </message>
+    <message>
+        <source>%1 is no longer this uninstaller; it stays</source>
+        <translation>%1 ist nicht mehr dieses Deinstallationsprogramm; die Datei bleibt</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -137,6 +141,13 @@
     <message>
         <source>character %1 of %2 decodes to %3, outside 0 to 255</source>
         <translation>Zeichen %1 von %2 ergibt %3, außerhalb von 0 bis 255</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open the display &quot;%1&quot; (platform %2)</source>
+        <translation>kann die Anzeige „%1“ nicht öffnen (Plattform %2)</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>cannot remove %1: %2</source>
         <translation>impossible de supprimer %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 is no longer this uninstaller; it stays</source>
+        <translation>%1 n’est plus ce désinstalleur ; le fichier reste</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -137,6 +141,13 @@
     <message>
         <source>character %1 of %2 decodes to %3, outside 0 to 255</source>
         <translation>le caractère %1 sur %2 donne %3, hors de 0 à 255</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open the display &quot;%1&quot; (platform %2)</source>
+        <translation>impossible d’ouvrir l’affichage « %1 » (plateforme %2)</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>cannot remove %1: %2</source>
         <translation>não é possível remover %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is no longer this uninstaller; it stays</source>
+        <translation>%1 não é mais este desinstalador; o arquivo permanece</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -137,6 +141,13 @@
     <message>
         <source>character %1 of %2 decodes to %3, outside 0 to 255</source>
         <translation>o caractere %1 de %2 resulta em %3, fora de 0 a 255</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::DisplayGuard</name>
+    <message>
+        <source>cannot open the display &quot;%1&quot; (platform %2)</source>
+        <translation>não é possível abrir a tela “%1” (plataforma %2)</translation>
     </message>
 </context>
 <context>
