@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <arpa/inet.h>
+#include <chrono>
 #include <miniupnpc/miniupnpc.h>
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
@@ -19,6 +20,8 @@ constexpr const char *mappingName = "Tarnwick";
 constexpr const char *protocolName = "UDP";
 /// UPnP's "the port is forwarded to another computer already".
 constexpr int conflictInMappingEntry = 718;
+/// UPnP's "this router keeps mappings only until they are removed": it takes only a lease of 0.
+constexpr int onlyPermanentLeasesSupported = 725;
 
 /// Whether the search's multicast group has a route: without one, miniupnpc's search only
 /// prints its failed sends on the error output.
@@ -59,8 +62,8 @@ struct PortMapper::Router
     }
 };
 
-PortMapper::PortMapper(std::uint16_t mappedPort, int searchWaitMs)
-    : port(mappedPort), searchMs(searchWaitMs)
+PortMapper::PortMapper(std::uint16_t mappedPort, int searchWaitMs, std::uint32_t lease)
+    : port(mappedPort), searchMs(searchWaitMs), leaseSeconds(lease)
 { }
 
 PortMapper::~PortMapper()
@@ -105,10 +108,14 @@ PortMapper::Result PortMapper::add()
                               : "the router says it is not connected to the internet";
         return result;
     }
-    const int added = UPNP_AddPortMapping(found->urls.controlURL, found->data.first.servicetype,
-        portText.c_str(), portText.c_str(), found->lanAddress, mappingName, protocolName, nullptr,
-        "0");
+    router = std::move(found);
+    int added = askToForward(leaseSeconds);
+    if (added == onlyPermanentLeasesSupported && leaseSeconds != 0) {
+        leaseSeconds = 0;
+        added = askToForward(0);
+    }
     if (added != UPNPCOMMAND_SUCCESS) {
+        router.reset();
         result.message = added == conflictInMappingEntry
             ? "the router forwards UDP port " + portText + " to another computer already"
             : "the router did not forward UDP port " + portText + " (" + upnpError(added) + ")";
@@ -116,9 +123,33 @@ PortMapper::Result PortMapper::add()
     }
     if (told)
         result.externalAddress = external;
-    router = std::move(found);
     result.mapped = true;
+    result.leaseSeconds = leaseSeconds;
     return result;
+}
+
+int PortMapper::askToForward(std::uint32_t lease)
+{
+    const std::string portText = std::to_string(port);
+    const std::string leaseText = std::to_string(lease);
+    return UPNP_AddPortMapping(router->urls.controlURL, router->data.first.servicetype,
+        portText.c_str(), portText.c_str(), router->lanAddress, mappingName, protocolName, nullptr,
+        leaseText.c_str());
+}
+
+bool PortMapper::renew(std::string &why)
+{
+    if (!router) {
+        why = "no mapping to renew";
+        return false;
+    }
+    // Asking again for the same mapping is how a lease is extended.
+    const int renewed = askToForward(leaseSeconds);
+    if (renewed == UPNPCOMMAND_SUCCESS)
+        return true;
+    why = "the router did not renew the forwarding of UDP port " + std::to_string(port) + " ("
+        + upnpError(renewed) + ")";
+    return false;
 }
 
 bool PortMapper::remove()
@@ -132,14 +163,44 @@ bool PortMapper::remove()
     return removed == UPNPCOMMAND_SUCCESS;
 }
 
-RouterPort::RouterPort(std::uint16_t port, QObject *parent, int searchMs)
-    : QObject(parent), mapper(std::make_unique<PortMapper>(port, searchMs))
+RouterPort::RouterPort(
+    std::uint16_t port, QObject *parent, int searchMs, std::uint32_t leaseSeconds)
+    : QObject(parent), mapper(std::make_unique<PortMapper>(port, searchMs, leaseSeconds))
 {
     worker = std::thread([this] {
         const PortMapper::Result result = mapper->add();
         QMetaObject::invokeMethod(
             this, [this, result] { finished(result); }, Qt::QueuedConnection);
+        if (result.mapped && result.leaseSeconds != 0)
+            keepRenewing(result.leaseSeconds);
     });
+}
+
+void RouterPort::keepRenewing(std::uint32_t leaseSeconds)
+{
+    // Half the lease leaves the other half to retry in; after a failure, a quarter, so that
+    // one lost answer does not let the mapping lapse.
+    const auto half = std::chrono::milliseconds(leaseSeconds) * 500;
+    auto wait = half;
+    bool told = false;
+    std::unique_lock lock(stopMutex);
+    while (!stopWake.wait_for(lock, wait, [this] { return stopping; })) {
+        lock.unlock();
+        std::string why;
+        const bool renewed = mapper->renew(why);
+        wait = renewed ? half : half / 2;
+        if (!renewed && !told) {
+            told = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, why] {
+                    if (!closed)
+                        emit renewalFailed(QString::fromStdString(why));
+                },
+                Qt::QueuedConnection);
+        }
+        lock.lock();
+    }
 }
 
 RouterPort::~RouterPort()
@@ -152,6 +213,11 @@ void RouterPort::close()
     if (closed)
         return;
     closed = true;
+    {
+        const std::lock_guard lock(stopMutex);
+        stopping = true;
+    }
+    stopWake.notify_all();
     if (worker.joinable())
         worker.join();
     mapper.reset();

@@ -89,10 +89,13 @@ void HostLink::forwardPort(std::unique_ptr<net::RouterPort> router)
         internetAddress = address;
         showWaiting();
     });
-    connect(routerPort.get(), &net::RouterPort::failed, this, [this](const QString &why) {
+    // A lease the router did not renew lapses soon: the same one line, and hosting goes on.
+    const auto sayNoPort = [this](const QString &why) {
         std::fprintf(stderr, "%s\n",
             net::routerFailureLine(why.toStdString(), link->port(), reachTexts).c_str());
-    });
+    };
+    connect(routerPort.get(), &net::RouterPort::failed, this, sayNoPort);
+    connect(routerPort.get(), &net::RouterPort::renewalFailed, this, sayNoPort);
 }
 
 void HostLink::windowClosing()

@@ -4,8 +4,11 @@
 """A home router's UPnP port forwarding, as small as a test needs: it answers an SSDP search
 on the address it is given, serves its device description, and takes the SOAP calls
 GetStatusInfo, GetExternalIPAddress, AddPortMapping and DeletePortMapping. Every call is one
-line in the log (the mappings it holds after each), and "ready" once it listens. Run only
-inside a network namespace of the test's own; it ends after --lifetime seconds at the latest.
+line in the log (the mappings it holds after each), and "ready" once it listens. It can
+refuse every mapping (--refuse CODE), refuse a lease that ends as a router that keeps mappings
+only until they are removed does (--permanent-only), or drop the call that renews a mapping it
+holds without an answer, as a router that is gone (--drop-renewals). Run only inside a network
+namespace of the test's own; it ends after --lifetime seconds at the latest.
 """
 import argparse
 import http.server
@@ -127,10 +130,19 @@ def make_handler(router):
                     router.log("AddPortMapping {} refused {}".format(key, router.args.refuse))
                     self.reply(500, fault(router.args.refuse, "ConflictInMappingEntry"))
                     return
+                lease = field(body, "NewLeaseDuration")
+                if router.args.permanent_only and lease != "0":
+                    router.log("AddPortMapping {} lease {} refused 725".format(key, lease))
+                    self.reply(500, fault(725, "OnlyPermanentLeasesSupported"))
+                    return
+                if router.args.drop_renewals and key in router.mappings:
+                    router.log("AddPortMapping {} renewal dropped".format(key))
+                    self.close_connection = True
+                    return
                 router.mappings[key] = field(body, "NewInternalClient")
                 router.log("AddPortMapping {} to {}:{} lease {} ({}) held {}".format(
                     key, field(body, "NewInternalClient"), field(body, "NewInternalPort"),
-                    field(body, "NewLeaseDuration"), field(body, "NewPortMappingDescription"),
+                    lease, field(body, "NewPortMappingDescription"),
                     router.held()))
                 self.reply(200, response(action))
             elif action == "DeletePortMapping":
@@ -179,6 +191,8 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--external", required=True)
     parser.add_argument("--refuse", type=int, default=0)
+    parser.add_argument("--permanent-only", action="store_true")
+    parser.add_argument("--drop-renewals", action="store_true")
     parser.add_argument("--lifetime", type=float, default=120)
     args = parser.parse_args()
     router = Router(args)

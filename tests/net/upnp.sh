@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 # Port forwarding through a home router: a router of the test's own (igd-fixture.py) in this
 # namespace, the game's side in a second one behind it, joined by a veth pair and nothing
-# else. A router that forwards, one that refuses, one behind a second router, none at all; and the real game hosting
-# behind the router, which must leave no mapping behind when it ends.
+# else. A router that forwards, one that refuses, one behind a second router, one that keeps
+# mappings only until they are removed, one that drops renewals, none at all; and the real
+# game hosting behind the router, which must lease its mapping and leave none behind when it
+# ends.
 set -euo pipefail
 : "${TST_PORTMAPPER:?}" "${TST_NETROUTE:?}" "${TARNWICK_BIN:?}"
 here=$(dirname "$0")
@@ -72,6 +74,10 @@ start_router --refuse 718
 run_case refused
 start_router --external 10.0.0.1
 run_case inner
+start_router --permanent-only
+run_case permanent
+start_router --drop-renewals
+run_case dropping
 stop_router
 run_case none
 
@@ -90,7 +96,7 @@ for signal in INT TERM; do
     timeout 20 tail --pid="$game" -f /dev/null || { status=$?; kill -KILL "$game" || true; }
     wait "$game" 2>/dev/null || true
     game=""
-    if grep -q '^AddPortMapping 47474/UDP to 10.77.0.2:47474' "$IGD_LOG" \
+    if grep -q '^AddPortMapping 47474/UDP to 10.77.0.2:47474 lease 3600 ' "$IGD_LOG" \
         && grep -q '^DeletePortMapping 47474/UDP held none' "$IGD_LOG" && [ "$status" -eq 0 ]; then
         echo "ok   the hosting game mapped its port and removed it on SIG$signal"
     else
