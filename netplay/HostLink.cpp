@@ -53,6 +53,7 @@ HostLink::HostLink(FlowWindow &flowWindow, std::unique_ptr<net::Session> session
 {
     window.setupScreen(2).setNameEnabled(false);
     showWaiting();
+    connect(link.get(), &net::Session::connected, this, [this] { seated = true; });
     connect(link.get(), &net::Session::received, this, &HostLink::received);
     connect(link.get(), &net::Session::guestRefused, this,
         [this](const QString &text) { window.host().showError(text.toStdString()); });
@@ -107,6 +108,9 @@ void HostLink::windowClosing()
 
 void HostLink::peerGone(const QString &message)
 {
+    if (!seated)
+        return;
+    seated = false;
     // The seat is free again: a new guest joins as at the start, for the next match.
     link->freeSeat();
     const bool playing = window.playScreen().timerEnabled();

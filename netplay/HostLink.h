@@ -58,6 +58,9 @@ private:
     net::KeyFeed feed;
     QString guestName;
     bool ready = false;
+    /// A guest holds the seat: its Exit Game and the disconnect that follows can come in one
+    /// read of the socket, and only the first of them is news.
+    bool seated = false;
     std::uint32_t ticks = 0;
     net::TickSound tickSound = net::TickSound::none;
 };

@@ -419,6 +419,25 @@ private slots:
         QCOMPARE(stayer.errors.size(), std::size_t(1));
     }
 
+    void aGuestsExitGameAndItsDisconnectInOneReadAreOneMessage()
+    {
+        join();
+        startMatch();
+        endByHostsEsc();
+        // Two processes can see both in one drain of the host's socket: the Exit Game and
+        // then the disconnect, each told by the session in its turn.
+        net::Session &session = hostLink->session();
+        emit session.received(net::Control{net::ControlAction::exitGame});
+        emit session.lost(net::LostReason::left, {});
+        QCOMPARE(host->errors, std::vector{hostGoesOn("Bob (Player 2) left the game.")});
+        // A guest seated afterwards is news again when it goes.
+        guest.reset();
+        addGuest();
+        guest.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(host->errors.size(), std::size_t(2), netWaitMs);
+        QCOMPARE(host->errors[1], hostGoesOn("Player 2 left the game."));
+    }
+
     void theGuestLeavingMidMatchEndsItAndASecondGuestPlaysTheNext()
     {
         join();
